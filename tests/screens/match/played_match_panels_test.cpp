@@ -17,6 +17,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "world/cricket.h"
@@ -126,6 +127,25 @@ std::string planNameShown(int k)
     for (const CDrawTextItem* line : planNameLines(k))
         name += (name.empty() ? "" : " ") + line->text;
     return name;
+}
+
+// The two senior clubs of the default world whose squads hold the widest
+// surnames in the draw list's fonts (the widest first): the sides whose
+// names test the panels' room.
+std::pair<int32_t, int32_t> clubsWithTheWidestSurnames()
+{
+    std::vector<std::pair<int, int32_t>> widths;
+    for (const int32_t id : defaultSeniorClubs()) {
+        int widest = 0;
+        for (const int32_t player : getTeam(getTeamIndex(id)).mi_squad)
+            if (player >= 0 && static_cast<size_t>(player) < db_players.size())
+                widest = std::max(widest, drawListTextWidth(1, db_players[static_cast<size_t>(player)].ms_surname));
+        widths.emplace_back(widest, id);
+    }
+    std::sort(widths.rbegin(), widths.rend());
+    if (widths.size() < 2)
+        return {-1, -1};
+    return {widths[0].second, widths[1].second};
 }
 
 }  // namespace
@@ -1216,12 +1236,17 @@ protected:
         std::vector<int32_t> clubs = defaultSeniorClubs();
         if (clubs.size() < 4)
             return nullptr;
+        return playMatchBetween(clubs[2], clubs[3], stop, afterCall);
+    }
+    // The same between two given clubs.
+    template <typename Stop, typename After>
+    CMatch* playMatchBetween(int32_t home, int32_t away, Stop stop, After afterCall)
+    {
         CMatch* m = new CMatch;
         m->mi_fixture = -1;
-        m->setUpFromFixture(600003, 499, getTeam(getTeamIndex(clubs[2])).mi_homeGround, clubs[2], clubs[3], 14, 5,
-                            2013, 0);
-        m->selectEleven(clubs[2], 2, 0);
-        m->selectEleven(clubs[3], 2, 0);
+        m->setUpFromFixture(600003, 499, getTeam(getTeamIndex(home)).mi_homeGround, home, away, 14, 5, 2013, 0);
+        m->selectEleven(home, 2, 0);
+        m->selectEleven(away, 2, 0);
         m->prepareMatchStart();
         m->mb_commentary = 1;
         m->mb_viewed = 1;
@@ -2496,6 +2521,125 @@ TEST_F(PlayedScoreboard, BowlingPanelAfterEveryBall)
     std::copy(std::begin(keptAllowed), std::end(keptAllowed), g_planAllowed);
     ASSERT_NE(nullptr, m);
     EXPECT_GT(checked, 20);
+}
+
+// The batting panel after every ball of a match between the two clubs with
+// the widest surnames, both sides batting: each "vs" line, measured in our
+// font, ends a space clear of its "Conf", its surname whole where it fits
+// and cut only where it must be.
+TEST_F(PlayedScoreboard, TheBowlersSurnameKeepsClearOfConf)
+{
+    const auto [home, away] = clubsWithTheWidestSurnames();
+    ASSERT_GE(home, 1000);
+    const int space = drawListTextWidth(6, " ");
+    int rows = 0;
+    int cut = 0;
+    auto check = [&](const CMatch& m) {
+        if (m.mi_state == kStateMatchOver || m.mi_curInnings < 0 || m.mi_curInnings > 1)
+            return;
+        g_matchDrawLists.clear();
+        drawBattingPanel();
+        const CInnings& in = m.mc_innings[m.mi_curInnings];
+        const CMatchSide& fielding = in.mi_fieldingTeam == m.mi_team1 ? m.mc_side1 : m.mc_side2;
+        const int32_t bowlers[2] = {m.mi_endBowler1, m.mi_endBowler2};
+        for (int d : {0, 204})
+            for (int e : {0, 40}) {
+                const int32_t slot = bowlers[e / 40];
+                const CDrawTextItem* vs = textAt(g_matchDrawLists, 10, 191 + d + e);
+                const CDrawTextItem* conf = nullptr;
+                for (const CDrawTextItem& item : g_matchDrawLists.texts())
+                    if (item.text == "Conf" && item.y == 193 + d + e)
+                        conf = &item;
+                if (slot < 0 || slot > 10 || vs == nullptr || conf == nullptr)
+                    continue;
+                SCOPED_TRACE(vs->text);
+                ++rows;
+                const int confLeft = conf->x - drawListTextWidth(6, "Conf");
+                EXPECT_LE(10 + drawListTextWidth(6, vs->text) + space, confLeft);
+                const std::string surname = db_players[static_cast<size_t>(fielding.mc_players[slot].mi_player)].ms_surname;
+                if (vs->text != "vs " + surname) {
+                    ++cut;
+                    ASSERT_GE(vs->text.size(), 6u);
+                    EXPECT_EQ("...", vs->text.substr(vs->text.size() - 3));
+                    EXPECT_EQ(0u, ("vs " + surname).rfind(vs->text.substr(0, vs->text.size() - 3), 0));
+                }
+            }
+    };
+    ASSERT_NE(nullptr, playMatchBetween(home, away, [](const CMatch&) { return false; }, check));
+    EXPECT_GT(rows, 200);
+    EXPECT_GT(cut, 0) << "a surname too wide for its line";
+}
+
+// Every wicket row of a match between the two clubs with the widest
+// surnames, measured in our font: the batsman inside his box, the catcher's
+// or keeper's words before the bowler's with a space between, and the
+// bowler's inside the dismissal box (x 370 to 678).
+TEST_F(PlayedRecentBalls, AWicketRowKeepsItsNamesApartAndInTheirBoxes)
+{
+    const auto [home, away] = clubsWithTheWidestSurnames();
+    ASSERT_GE(home, 1000);
+    CMatch* m = playMatchBetween(home, away, [](const CMatch&) { return false; }, [](CMatch&) {});
+    ASSERT_NE(nullptr, m);
+    const int space = drawListTextWidth(1, " ");
+    const auto right = [](const CDrawTextItem& item) { return item.x + drawListTextWidth(item.font, item.text); };
+    // The first catcher and his bowler take the widest initials and surname
+    // of the whole world, as the widest row would show them.
+    size_t widest = 0;
+    for (size_t p = 1; p < db_players.size(); ++p)
+        if (drawListTextWidth(1, std::string(db_players[p].ms_initials) + " " + db_players[p].ms_surname) >
+            drawListTextWidth(1, std::string(db_players[widest].ms_initials) + " " + db_players[widest].ms_surname))
+            widest = p;
+    std::vector<std::pair<size_t, CPlayer>> kept;
+    for (int innings = 0; innings < 2 && kept.empty(); ++innings)
+        for (const CInningsSummary& record : m->mc_innings[innings].mvo_summaries) {
+            const int32_t* f = record.mi_fields;
+            if (record.kind() != 2 || f[kSumEventCode] != 11 || f[kSumWicketHowOut] != kHowOutCaught ||
+                f[kSumWicketFielder] == f[kSumBowler])
+                continue;
+            for (const int32_t who : {f[kSumWicketFielder], f[kSumBowler]}) {
+                CPlayer& p = db_players[static_cast<size_t>(who)];
+                kept.emplace_back(static_cast<size_t>(who), p);
+                std::memcpy(p.ms_initials, db_players[widest].ms_initials, sizeof p.ms_initials);
+                std::memcpy(p.ms_surname, db_players[widest].ms_surname, sizeof p.ms_surname);
+            }
+            break;
+        }
+    ASSERT_FALSE(kept.empty()) << "a catch in the match";
+    int wickets = 0;
+    int pushed = 0;
+    for (int innings = 0; innings < 2; ++innings) {
+        const std::vector<CInningsSummary>& records = m->mc_innings[innings].mvo_summaries;
+        for (size_t i = 0; i < records.size(); ++i) {
+            const int32_t* f = records[i].mi_fields;
+            if (records[i].kind() != 2 || f[kSumEventCode] != 11)
+                continue;
+            SCOPED_TRACE(testing::Message() << "innings " << innings << " record " << i);
+            drawRecentBallsOf(innings, static_cast<int>(records.size()) - 1 - static_cast<int>(i));
+            ++wickets;
+            const CDrawTextItem* batsman = textAt(g_matchDrawLists, 220, 520);
+            ASSERT_NE(nullptr, batsman);
+            EXPECT_LE(right(*batsman), 368 - 3) << batsman->text;
+            if (f[kSumWicketHowOut] == kHowOutRunOut)
+                continue;
+            const CDrawTextItem* fielder = textAt(g_matchDrawLists, 380, 520);
+            const CDrawTextItem* bowler = nullptr;
+            for (const CDrawTextItem& item : g_matchDrawLists.texts())
+                if (item.y == 520 && item.text.rfind("b ", 0) == 0)
+                    bowler = &item;
+            ASSERT_NE(nullptr, bowler);
+            const std::string bowlerSurname = db_players[static_cast<size_t>(f[kSumBowler])].ms_surname;
+            EXPECT_NE(std::string::npos, bowler->text.find(bowlerSurname.substr(0, 3))) << bowler->text;
+            EXPECT_LE(right(*bowler), 678 - 3) << bowler->text;
+            if (fielder != nullptr && fielder != bowler) {
+                EXPECT_GE(bowler->x, right(*fielder) + space) << fielder->text << "|" << bowler->text;
+                pushed += bowler->x > 520 ? 1 : 0;
+            }
+        }
+    }
+    for (const auto& [index, player] : kept)
+        db_players[index] = player;
+    EXPECT_GT(wickets, 5);
+    EXPECT_GT(pushed, 0) << "a catcher whose name runs past the bowler's place";
 }
 
 // The Cumulative chart of a twenty-over match played to its end: its overs
