@@ -23,6 +23,7 @@
 #include "world/cricket.h"
 #include "data/default_world_fixture.h"
 #include "data/default_world.h"
+#include "competitions/conditions.h"
 #include "data/helpers.h"
 #include "gui/buttons.h"
 #include "gui/draw_list_probe.h"
@@ -572,6 +573,87 @@ TEST_F(PlayedMatchPanels, ThePlanLinesKeepALongSurnameWhole)
     }
     expectRowApart(g_matchDrawLists, 291, "plan line");
     expectRowApart(g_matchDrawLists, 331, "plan line");
+}
+
+// Every plan of every bowler class shown against batsman 1 and batsman 2,
+// measured in our font: its name stands between the "<" and ">" buttons
+// (x 40 and 150) with a margin, on one line or on two inside the band
+// between the plan headings' panels, and reads in full.
+TEST_F(PlayedMatchPanels, EveryPlanNameStandsBetweenItsButtons)
+{
+    CMatch* m = playIntoTheChase();
+    ASSERT_NE(nullptr, m);
+    CInnings& chase = m->mc_innings[1];
+    CMatchSide& fielding = chase.mi_fieldingTeam == m->mi_team1 ? m->mc_side1 : m->mc_side2;
+    ASSERT_TRUE(isSlot(m->mi_bowler));
+    CPlayer& bowler = db_players[static_cast<size_t>(chase.mc_bowling[m->mi_bowler].mi_player)];
+    const int32_t keptType = bowler.mi_bowlingType;
+    CMatchPlayer& entry = fielding.mc_players[m->mi_bowler];
+    const CMatchPlayer keptEntry = entry;
+    int twoLines = 0;
+    for (const int32_t type : {0, 5, 6}) {
+        bowler.mi_bowlingType = type;
+        const std::vector<CBowlPlan>& table = *g_curBowlPlans[type == 0 ? 0 : type == 5 ? 1 : 2];
+        for (size_t plan = 0; plan < table.size(); ++plan) {
+            entry.mi_bowlPlans[m->mi_batsmanA] = static_cast<int32_t>(plan);
+            entry.mi_bowlPlans[m->mi_batsmanB] = static_cast<int32_t>(plan);
+            g_userRole = USER_FIELDING;
+            g_matchDrawLists.clear();
+            drawBowlingPanel();
+            for (int k = 0; k < 2; ++k) {
+                SCOPED_TRACE(table[plan].ms_name);
+                EXPECT_EQ(table[plan].ms_name, planNameShown(k));
+                const std::vector<const CDrawTextItem*> lines = planNameLines(k);
+                twoLines += lines.size() == 2 ? 1 : 0;
+                for (const CDrawTextItem* line : lines) {
+                    const TextBox box = boxOf(*line);
+                    EXPECT_GE(box.left, 40 + 2) << line->text;
+                    EXPECT_LE(box.right, 150 - 2) << line->text;
+                    EXPECT_GE(box.top, 305 + 40 * k) << line->text;
+                    EXPECT_LE(box.bottom, 332 + 40 * k) << line->text;
+                }
+            }
+        }
+    }
+    bowler.mi_bowlingType = keptType;
+    entry = keptEntry;
+    EXPECT_GT(twoLines, 0) << "a plan name too wide for one line";
+}
+
+// The Playing Conditions box in the chase, in sunshine and in rain: its
+// four pictures down x 330 do not overlap, and no two of its texts, measured
+// in our font, cross.
+TEST_F(PlayedMatchPanels, TheConditionsBoxKeepsItsPicturesAndLinesApart)
+{
+    CMatch* m = playIntoTheChase();
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(1, m->mi_curInnings) << "the par line is shown";
+    g_scorePanelView = SCOREPANEL_SCOREBOARD;
+    matchview_currentview = INFOVIEW_CONDITIONS;
+    const int32_t keptWeather = m->mi_weather;
+    const float keptRain = m->mc_conditions.mf_rain;
+    for (const bool rain : {false, true}) {
+        SCOPED_TRACE(rain ? "rain" : "play possible");
+        m->mi_weather = rain ? keptWeather + 1 : 5001;
+        m->mc_conditions.mf_rain = rain ? 70.0f : keptRain;
+        g_matchDrawLists.clear();
+        drawConditionsBox();
+        std::vector<std::pair<int, int>> pictures;
+        for (const CDrawSpriteItem& item : g_matchDrawLists.frontSprites())
+            if (item.x == 330 && item.sprite != nullptr)
+                pictures.emplace_back(item.y, item.y + item.sprite->mi_height);
+        ASSERT_EQ(4u, pictures.size());
+        std::sort(pictures.begin(), pictures.end());
+        for (size_t i = 1; i < pictures.size(); ++i)
+            EXPECT_GE(pictures[i].first, pictures[i - 1].second) << "picture at " << pictures[i].first;
+        EXPECT_GE(pictures.front().first, 500);
+        expectNoTextsCross(g_matchDrawLists, "conditions");
+        EXPECT_TRUE(hasText(rain ? "Raining Hard" : weatherText(weatherType(*panels::groundOf(*m),
+                                                                            m->mc_conditions.mf_climate))));
+    }
+    m->mi_weather = keptWeather;
+    m->mc_conditions.mf_rain = keptRain;
+    paintPanels("conditions_box");
 }
 
 // A chase played to its end keeps its required rate on the card and on the
