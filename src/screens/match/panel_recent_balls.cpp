@@ -99,8 +99,12 @@ void wicketRow(const int32_t* f, int r)
     darkPanel(208, top, 368, bottom);
     darkPanel(370, top, 678, bottom);
     darkPanel(680, top, 967, bottom);
-    const CPlayer& batsman = playerOf(f[kSumBatsman]);
-    list().addText(220, ty, kLeft, kYellow, 1, "%s %s", batsman.ms_initials, batsman.ms_surname);
+    // The batsman in his box (to x 368): his initials give way before his
+    // surname is cut.
+    std::string batsman = wicketName(f[kSumBatsman], true);
+    if (drawListTextWidth(1, batsman) > 368 - 4 - 220)
+        batsman = fitDrawListText(1, wicketName(f[kSumBatsman], false), 368 - 4 - 220);
+    list().addText(220, ty, kLeft, kYellow, 1, "%s", batsman.c_str());
     const int32_t howOut = f[kSumWicketHowOut];
     if (howOut == kHowOutRunOut) {
         list().addText(380, ty, kLeft, kYellow, 1, "Run out");

@@ -353,6 +353,8 @@ TEST_F(MatchScreenTest, TheFallOfWicketDialogKeepsItsFrameInItsBody)
     EXPECT_GT(litPixels(left + 663, top + 172, left + 664, bodyEnd), 40) << "the rule down the notes";
     EXPECT_EQ(0, litPixels(left + 663, bodyEnd, left + 664, g_messageDialog->mi_y + g_messageDialog->mi_h))
         << "the rule runs into the bottom band";
+    if (std::getenv("KESTROVE_SHOT_DIR"))
+        paintScreen("fall_of_wicket");
 }
 
 TEST_F(MatchScreenTest, MessageDialogLayoutsAndDismissal)

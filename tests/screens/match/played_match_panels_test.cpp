@@ -521,10 +521,18 @@ TEST_F(PlayedMatchPanels, EveryConditionsLineEndsInsideThePanel)
         m->mf_ballCondition = 10.0f * static_cast<float>(k) - 5.0f;
         g_matchDrawLists.clear();
         drawConditionsBox();
+        // The descriptions stand beside the bounce, turn and ball pictures,
+        // the top three at x 330 (the ball's age stands on its picture).
+        std::vector<int> rows;
+        for (const CDrawSpriteItem& picture : g_matchDrawLists.frontSprites())
+            if (picture.x == 330)
+                rows.push_back(picture.y + 5);
+        std::sort(rows.begin(), rows.end());
+        ASSERT_EQ(4u, rows.size());
+        rows.pop_back();
         int lines = 0;
         for (const CDrawTextItem& item : g_matchDrawLists.texts()) {
-            // The descriptions (the ball's age stands on its picture).
-            if ((item.y != 505 && item.y != 545 && item.y != 585) || item.x < 400)
+            if (std::find(rows.begin(), rows.end(), item.y) == rows.end() || item.x < 400)
                 continue;
             ++lines;
             const TextBox box = boxOf(item);
