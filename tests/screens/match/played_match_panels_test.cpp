@@ -2672,8 +2672,8 @@ TEST_F(PlayedRecentBalls, AWicketRowKeepsItsNamesApartAndInTheirBoxes)
     ASSERT_NE(nullptr, m);
     const int space = drawListTextWidth(1, " ");
     const auto right = [](const CDrawTextItem& item) { return item.x + drawListTextWidth(item.font, item.text); };
-    // The first catcher and his bowler take the widest initials and surname
-    // of the whole world, as the widest row would show them.
+    // The first catcher, his bowler and the batsman out take the widest
+    // initials and surname of the whole world, as the widest row shows them.
     size_t widest = 0;
     for (size_t p = 1; p < db_players.size(); ++p)
         if (drawListTextWidth(1, std::string(db_players[p].ms_initials) + " " + db_players[p].ms_surname) >
@@ -2686,7 +2686,7 @@ TEST_F(PlayedRecentBalls, AWicketRowKeepsItsNamesApartAndInTheirBoxes)
             if (record.kind() != 2 || f[kSumEventCode] != 11 || f[kSumWicketHowOut] != kHowOutCaught ||
                 f[kSumWicketFielder] == f[kSumBowler])
                 continue;
-            for (const int32_t who : {f[kSumWicketFielder], f[kSumBowler]}) {
+            for (const int32_t who : {f[kSumWicketFielder], f[kSumBowler], f[kSumBatsman]}) {
                 CPlayer& p = db_players[static_cast<size_t>(who)];
                 kept.emplace_back(static_cast<size_t>(who), p);
                 std::memcpy(p.ms_initials, db_players[widest].ms_initials, sizeof p.ms_initials);
