@@ -6,6 +6,7 @@
 #include "match/match_texts.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "world/cricket.h"
 #include "data/tables.h"
@@ -119,6 +120,40 @@ std::string runsWicketsText(int32_t runs, int32_t wickets, bool australian)
     char text[32];
     std::snprintf(text, sizeof text, "%d/%d", australian ? wickets : runs, australian ? runs : wickets);
     return text;
+}
+
+namespace {
+
+std::string fieldText(const char* field, size_t size)
+{
+    return std::string(field, strnlen(field, size));
+}
+
+} // namespace
+
+std::string sideSurname(const CMatchSide& side, int32_t player)
+{
+    if (db_players.empty())
+        return "";
+    const CPlayer& named = db_players[static_cast<size_t>(checkPlayerIndex(player))];
+    const std::string surname = fieldText(named.ms_surname, sizeof named.ms_surname);
+    for (const CMatchPlayer& entry : side.mc_players) {
+        const int32_t other = entry.mi_player;
+        if (other == player || other < 0 || static_cast<size_t>(other) >= db_players.size())
+            continue;
+        const CPlayer& p = db_players[static_cast<size_t>(other)];
+        if (&p != &named && fieldText(p.ms_surname, sizeof p.ms_surname) == surname)
+            return fieldText(named.ms_initials, sizeof named.ms_initials) + " " + surname;
+    }
+    return surname;
+}
+
+std::string scorecardName(int32_t player)
+{
+    if (db_players.empty())
+        return "";
+    const CPlayer& p = db_players[static_cast<size_t>(checkPlayerIndex(player))];
+    return fieldText(p.ms_initials, sizeof p.ms_initials) + " " + fieldText(p.ms_surname, sizeof p.ms_surname);
 }
 
 const char* howOutShortText(int32_t code)

@@ -23,6 +23,16 @@ class CMatch;
 // bounce of the pitch, two higher in a twenty-over match.
 float pitchReading(const CMatch& m);
 
+struct CMatchSide;
+// A fielder's or bowler's name in a dismissal: his surname, with his
+// initials before it ("VK Gaikwad") when another player of his side's team
+// sheet has the same surname. A player index outside the players table
+// names player 0, as every look-up of a match's players does.
+std::string sideSurname(const CMatchSide& side, int32_t player);
+// A player's name on the scorecard's summary and fall of wickets: his
+// initials and surname, in one form for the players of both sides.
+std::string scorecardName(int32_t player);
+
 // The short and long words for a dismissal code; a single blank for a code
 // with no words.
 const char* howOutShortText(int32_t code);

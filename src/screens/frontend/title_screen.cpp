@@ -192,10 +192,12 @@ void drawLoadGameDialog()
     const int found = static_cast<int>(g_saveFileNames.size());
     drawText(x + 420, y + 40, g_window, ALIGN_LEFT, 2, font, found == 1 ? "%d game found..." : "%d games found...",
              found);
+    // The folder named from the documents folder, as the "Saved to:"
+    // messages name their files: never the whole path of his home folder.
     drawWrappedText(g_window, x + 20, y + 240, x + dialog.mi_w - 12, 1, 2, g_application->map_fonts[5],
                     "Please note: saved games are kept in the folder %s. You can delete the ones you don't "
                     "need at any time.",
-                    g_saveFolder.c_str());
+                    documentsRelativePath(g_saveFolder).c_str());
 }
 
 void titleScreen_enter()

@@ -66,11 +66,14 @@ void setMatchMessageButtons(int32_t kind)
     }
     // A batting message stands 22 pixels taller, its top that much higher:
     // the career notes under its rule get four lines of room above the
-    // dialog's bottom band.
+    // dialog's bottom band. Either is centred over the information panel
+    // (x 203 to 1019), clear of the screen's right edge.
+    constexpr int kWidth = 812;
+    constexpr int kLeft = 203 + (1019 - 203 - kWidth) / 2;
     if (kind == kMessageWicket || kind == kMessageMilestone)
-        g_messageDialog->setRect(209, 430, 812, 292);
+        g_messageDialog->setRect(kLeft, 430, kWidth, 292);
     else
-        g_messageDialog->setRect(209, 452, 812, 270);
+        g_messageDialog->setRect(kLeft, 452, kWidth, 270);
     switch (kind) {
     case kMessageWicket:
         place(g_messageContinueButton, 675, 205, 127, 27, 4);
@@ -201,8 +204,11 @@ void drawMatchMessageDialog()
     // The title bar was drawn before the content: paint it again.
     const int x = g_messageDialog->mi_x;
     const int y = g_messageDialog->mi_y + g_messageDialog->mi_titleHeight;
+    // The content ends where the dialog's bottom band begins: a rule that
+    // would run on into it stops there.
+    const int body = g_messageDialog->mi_h - g_messageDialog->mi_titleHeight - kDialogBottomBand;
     for (const CMessageLine& r : text.mvo_rules)
-        drawLine(x + r.mi_x, y + r.mi_y, x + r.mi_right, y + r.mi_font, 2);
+        drawLine(x + r.mi_x, y + std::min(r.mi_y, body - 1), x + r.mi_right, y + std::min(r.mi_font, body - 1), 2);
     if (text.mi_picture == -3)
         drawPlanFieldDiagram(text.mi_field, x + text.mi_pictureX, y + text.mi_pictureY);
     else if (text.mi_picture == -2 && g_matchPictures[kPictureRestrictions])
@@ -210,9 +216,7 @@ void drawMatchMessageDialog()
     else if (text.mi_picture >= 0)
         if (CSprite* s = spriteAt(text.mi_picture))
             s->blit(x + text.mi_pictureX, y + text.mi_pictureY);
-    // The content ends where the dialog's bottom band begins.
-    for (const MatchMessageRow& row :
-         layoutMatchMessage(text, g_messageDialog->mi_h - g_messageDialog->mi_titleHeight - kDialogBottomBand))
+    for (const MatchMessageRow& row : layoutMatchMessage(text, body))
         drawTextAt(g_application->map_fonts[row.fontSlot], row.alignment, g_window, x + row.x, y + row.y, row.colour,
                    "%s", row.text.c_str());
 }

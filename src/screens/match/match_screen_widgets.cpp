@@ -52,6 +52,10 @@ using namespace matchscreen;
 
 namespace {
 
+// The row menu's width as made, and the margin its items are set in.
+constexpr int kRowMenuWidth = 130;
+constexpr int kRowMenuMargin = 3;
+
 template <typename T> T* make(int x, int y, int w, int h, const char* caption = nullptr, const char* hint = nullptr)
 {
     return makeWidget<T>(g_created, x, y, w, h, caption, hint);
@@ -204,7 +208,7 @@ void createScreenWidgets(const CMatch& m)
         g_lockAggressionBoxes[k]->mb_checked = 1;
         g_batsmanInfoButtons[k] = button(100, k == 0 ? 273 : 477, 60, 23, "Info");
     }
-    g_rowMenu = make<CMenu>(0, 0, 130, 10);
+    g_rowMenu = make<CMenu>(0, 0, kRowMenuWidth, 10);
     g_rowMenu->mb_visible = 0;
 }
 
@@ -316,5 +320,15 @@ void fillRowContextMenu(int kind, int slot)
         g_rowMenu->addItem("Actions", -1000);
         g_rowMenu->addItem("View innings highlights", 2);
     }
+    // As wide as its widest item with the margin the menu sets it in, never
+    // narrower than it was made.
+    int widest = 0;
+    for (const CListItem& item : g_rowMenu->mv_items) {
+        int w = 0;
+        int h = 0;
+        if (g_font12 && TTF_SizeText(g_font12, item.ms_text, &w, &h) == 0)
+            widest = std::max(widest, w);
+    }
+    g_rowMenu->mi_w = std::max(kRowMenuWidth, widest + 2 * kRowMenuMargin);
 }
 

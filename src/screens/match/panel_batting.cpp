@@ -65,8 +65,12 @@ void aggressionRow(const CMatchPlayer& entry, const CMatchSide& fielding, int32_
         return;
     const float a = entry.mf_opponentValue[bowlerSlot];
     const float c = entry.mf_settled[bowlerSlot];
+    const int shift = shiftLeft ? 10 : 0;
+    // The bowler's surname ends a space clear of "Conf"; a longer one is cut.
+    const int confLeft = 135 - shift - drawListTextWidth(6, "Conf");
+    const int room = confLeft - drawListTextWidth(6, " ") - 10 - drawListTextWidth(6, "vs ");
     list().addText(10, 191 + d + e, kLeft, kWhite, 6, "vs %s",
-                   playerOf(fielding.mc_players[bowlerSlot].mi_player).ms_surname);
+                   fitDrawListText(6, playerOf(fielding.mc_players[bowlerSlot].mi_player).ms_surname, room).c_str());
 
     const int top = 214 + d + e;
     const int bottom = 224 + d + e;
@@ -74,7 +78,6 @@ void aggressionRow(const CMatchPlayer& entry, const CMatchSide& fielding, int32_
     filled(45, top, 145, bottom, kFillNavy);
     filled(45, top, 45 + static_cast<int>(a), bottom, kFillBlue);
 
-    const int shift = shiftLeft ? 10 : 0;
     for (int k = 0; k < 5; ++k) {
         const int x = 140 + 10 * k - shift;
         filled(x, 193 + d + e, x + 5, 203 + d + e, c >= static_cast<float>(2 * k) ? kFillGreen : kFillDeepRed);

@@ -2,6 +2,7 @@
 // user's side fields: the bowler of the over with his figures and energy, his
 // plans against the two batsmen and the field of the plan to the striker.
 
+#include <cstring>
 #include <string>
 
 #include "match/bowl_plan.h"
@@ -13,6 +14,38 @@
 using namespace panels;
 
 namespace {
+
+// A plan's name stands between the "<" button (to x 40) and the ">" button
+// (from x 150), centred on the spot over it, a margin clear of both.
+constexpr int kPlanNameCentre = 95;
+constexpr int kPlanNameWidth = 150 - 40 - 2 * 2;
+
+// The name of a plan under its heading (row offset r): on one line at y 311
+// when it fits between the buttons, else broken after the last word that
+// fits onto two lines filling the band between the heading's panel (to y
+// 304) and the next one (from y 332); a word too wide for the line, or a
+// second line too wide, is cut.
+void planName(const CBowlPlan& plan, int r, int colour)
+{
+    const std::string name(plan.ms_name, strnlen(plan.ms_name, sizeof plan.ms_name));
+    std::string first = name;
+    std::string second;
+    if (drawListTextWidth(6, name) > kPlanNameWidth) {
+        first = fitDrawListText(6, name, kPlanNameWidth);
+        for (size_t end = name.rfind(' '); end != std::string::npos && end > 0; end = name.rfind(' ', end - 1))
+            if (drawListTextWidth(6, name.substr(0, end)) <= kPlanNameWidth) {
+                first = name.substr(0, end);
+                second = fitDrawListText(6, name.substr(end + 1), kPlanNameWidth);
+                break;
+            }
+    }
+    if (second.empty()) {
+        list().addText(kPlanNameCentre, 311 + r, kCentre, colour, 6, "%s", first.c_str());
+        return;
+    }
+    list().addText(kPlanNameCentre, 305 + r, kCentre, colour, 6, "%s", first.c_str());
+    list().addText(kPlanNameCentre, 318 + r, kCentre, colour, 6, "%s", second.c_str());
+}
 
 // The plan table of a bowling type's class; null for a type above 7 (the
 // panel then shows no plans) or a table not loaded.
@@ -122,7 +155,7 @@ void drawBowlingPanel()
                     int colour = plan->mb_userPlan == 1 ? kYellow : kWhite;
                     if (g_planAllowed[allowedIndex] == 0)
                         colour = kFillRed;
-                    list().addText(95, 311 + r, kCentre, colour, 6, "%s", plan->ms_name);
+                    planName(*plan, r, colour);
                 }
                 if (b == 0 && isSlot(m->mi_striker)) {
                     const CBowlPlan* toStriker = planAt(*table, entry.mi_bowlPlans[m->mi_striker]);

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#include <SDL/SDL_ttf.h>
+
+#include "app/application.h"
+
 #include "app/score_format.h"
 #include "competitions/competition.h"
 #include "competitions/conditions.h"
@@ -38,6 +42,22 @@ int weatherPictureOf(const CMatch& m)
         return ground ? weatherIcon(*ground, m.mc_conditions.mf_climate, false) : -1;
     }
     return rainPicture(m.mc_conditions.mf_rain);
+}
+
+// The height of a numbered picture, 0 for none.
+int pictureHeight(int picture)
+{
+    const CSprite* sprite = spriteAt(picture);
+    return sprite ? sprite->mi_height : 0;
+}
+
+// The line skip of a draw-list font; 18, that of the 15-point fonts, while
+// no font is open.
+int textLineSkip(int fontCode)
+{
+    const int slot = drawListFontSlot(fontCode);
+    TTF_Font* font = g_application && slot >= 0 ? g_application->map_fonts[slot] : nullptr;
+    return font ? TTF_FontLineSkip(font) : 18;
 }
 
 }  // namespace
@@ -93,34 +113,51 @@ void drawConditionsBox()
     const CMatchConditions& c = m->mc_conditions;
     // The pitch as the pre-match report and the score panel read it.
     const float pitch = pitchReading(*m);
-    frontPicture(pitchBounceIcon(pitch), 330, 500);
-    frontPicture(pitchTurnIcon(c.mf_turn), 330, 540);
-    drawBallAgeIcon(330, 580);
+    // The four pictures down the box at x 330, each at its place or, where
+    // the one above reaches it, right under that one.
+    const int bounce = pitchBounceIcon(pitch);
+    const int turn = pitchTurnIcon(c.mf_turn);
+    const int ball = ballAgePicture(m->mi_type, m->mi_ballAge);
+    const int weather = weatherPictureOf(*m);
+    const int bounceY = 500;
+    const int turnY = std::max(540, bounceY + pictureHeight(bounce));
+    const int ballY = std::max(580, turnY + pictureHeight(turn));
+    const int weatherY = std::max(620, ballY + pictureHeight(ball));
+    frontPicture(bounce, 330, bounceY);
+    frontPicture(turn, 330, turnY);
+    drawBallAgeIcon(330, ballY);
 
-    if (!isMultiDayType(m->mi_type)) {
-        list().addText(400, 635, kLeft, kWhite, 1, "%d overs to be official", m->mi_minOvers);
-        if (m->mi_curInnings == 1)
-            list().addText(400, 655, kLeft, kWhite, 1, "Team Two Par DL Score: %d", dlParScore(*m));
-    }
-
+    // The weather line beside its picture, then the overs and the par
+    // score each a line under the one before.
+    const int weatherLineY = weatherY + 5;
     if (m->mi_weather == kPlayPossible) {
         const CGround* ground = groundOf(*m);
         if (ground)
-            list().addText(400, 625, kLeft, kWhite, 1, "%s", weatherText(weatherType(*ground, c.mf_climate)));
+            list().addText(400, weatherLineY, kLeft, kWhite, 1, "%s",
+                           weatherText(weatherType(*ground, c.mf_climate)));
     } else {
-        list().addText(400, 625, kLeft, kWhite, 1, "%s", rainWord(c.mf_rain));
+        list().addText(400, weatherLineY, kLeft, kWhite, 1, "%s", rainWord(c.mf_rain));
     }
-    frontPicture(weatherPictureOf(*m), 330, 620);
+    frontPicture(weather, 330, weatherY);
 
-    // Each description from x 650, moved left as far as it must be to end
-    // clear of the information panel's scroll bar (from x 969).
+    if (!isMultiDayType(m->mi_type)) {
+        const int oversY = std::max(635, weatherLineY + textLineSkip(1));
+        list().addText(400, oversY, kLeft, kWhite, 1, "%d overs to be official", m->mi_minOvers);
+        if (m->mi_curInnings == 1)
+            list().addText(400, std::max(655, oversY + textLineSkip(1)), kLeft, kWhite, 1,
+                           "Team Two Par DL Score: %d", dlParScore(*m));
+    }
+
+    // Each description beside its picture from x 650, moved left as far as
+    // it must be to end clear of the information panel's scroll bar (from x
+    // 969).
     const auto description = [](int y, const char* text) {
         const int x = std::min(650, 969 - 6 - drawListTextWidth(1, text));
         list().addText(x, y, kLeft, kWhite, 1, "%s", text);
     };
-    description(505, pitchBounceText(pitch));
-    description(545, pitchTurnText(c.mf_turn));
-    description(585, ballAgeText(m->mf_ballCondition));
+    description(bounceY + 5, pitchBounceText(pitch));
+    description(turnY + 5, pitchTurnText(c.mf_turn));
+    description(ballY + 5, ballAgeText(m->mf_ballCondition));
 }
 
 void drawOtherScores()

@@ -2,6 +2,9 @@
 // records four at a time, newest first: balls with their pictures, wickets,
 // intervals, milestones and the ends of overs.
 
+#include <algorithm>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/score_format.h"
@@ -42,6 +45,52 @@ void ballRow(const CMatch& m, const CInningsSummary& s, int r)
     g_overGridEvents[r] = replay;
 }
 
+// A player's name for the wicket row: initials and surname, or the surname
+// alone.
+std::string wicketName(int32_t player, bool initials)
+{
+    const CPlayer& p = playerOf(player);
+    const std::string surname(p.ms_surname, strnlen(p.ms_surname, sizeof p.ms_surname));
+    if (!initials)
+        return surname;
+    return std::string(p.ms_initials, strnlen(p.ms_initials, sizeof p.ms_initials)) + " " + surname;
+}
+
+// The dismissal of a wicket row, in its box from x 370 to 678: "c", "st"
+// or "lbw" with the fielder at x 380, then "b" with the bowler at x 520, or
+// a space after the fielder where his name runs on past 520. Each name keeps
+// its initials while both fit the box, the bowler's giving way first; the
+// bowler's words are cut only when even the surnames do not fit.
+void dismissalWords(const int32_t* f, int ty)
+{
+    const int32_t howOut = f[kSumWicketHowOut];
+    constexpr int kFielderX = 380;
+    constexpr int kBowlerX = 520;
+    constexpr int kBoxRight = 678 - 4;
+    // Initials of the fielder and of the bowler, in the order they give way.
+    const bool forms[3][2] = {{true, true}, {true, false}, {false, false}};
+    std::string fielder;
+    std::string bowler;
+    int bowlerX = kBowlerX;
+    for (const auto& form : forms) {
+        if (howOut == kHowOutCaught)
+            fielder = "c " + wicketName(f[kSumWicketFielder], form[0]);
+        else if (howOut == kHowOutStumped)
+            fielder = "st " + wicketName(f[kSumWicketFielder], form[0]);
+        else if (howOut == kHowOutLbw)
+            fielder = "lbw";
+        bowler = "b " + wicketName(f[kSumBowler], form[1]);
+        if (!fielder.empty())
+            bowlerX = std::max(kBowlerX, kFielderX + drawListTextWidth(1, fielder + " "));
+        if (bowlerX + drawListTextWidth(1, bowler) <= kBoxRight)
+            break;
+    }
+    bowler = fitDrawListText(1, bowler, kBoxRight - bowlerX);
+    if (!fielder.empty())
+        list().addText(kFielderX, ty, kLeft, kYellow, 1, "%s", fielder.c_str());
+    list().addText(bowlerX, ty, kLeft, kYellow, 1, "%s", bowler.c_str());
+}
+
 void wicketRow(const int32_t* f, int r)
 {
     const int top = 508 + 40 * r;
@@ -50,24 +99,18 @@ void wicketRow(const int32_t* f, int r)
     darkPanel(208, top, 368, bottom);
     darkPanel(370, top, 678, bottom);
     darkPanel(680, top, 967, bottom);
-    const CPlayer& batsman = playerOf(f[kSumBatsman]);
-    list().addText(220, ty, kLeft, kYellow, 1, "%s %s", batsman.ms_initials, batsman.ms_surname);
+    // The batsman in his box (to x 368): his initials give way before his
+    // surname is cut.
+    std::string batsman = wicketName(f[kSumBatsman], true);
+    if (drawListTextWidth(1, batsman) > 368 - 4 - 220)
+        batsman = fitDrawListText(1, wicketName(f[kSumBatsman], false), 368 - 4 - 220);
+    list().addText(220, ty, kLeft, kYellow, 1, "%s", batsman.c_str());
     const int32_t howOut = f[kSumWicketHowOut];
     if (howOut == kHowOutRunOut) {
         list().addText(380, ty, kLeft, kYellow, 1, "Run out");
         return;
     }
-    if (howOut == kHowOutCaught) {
-        const CPlayer& catcher = playerOf(f[kSumWicketFielder]);
-        list().addText(380, ty, kLeft, kYellow, 1, "c %s %s", catcher.ms_initials, catcher.ms_surname);
-    } else if (howOut == kHowOutLbw) {
-        list().addText(380, ty, kLeft, kYellow, 1, "lbw");
-    } else if (howOut == kHowOutStumped) {
-        const CPlayer& keeper = playerOf(f[kSumWicketFielder]);
-        list().addText(380, ty, kLeft, kYellow, 1, "st %s %s", keeper.ms_initials, keeper.ms_surname);
-    }
-    const CPlayer& bowler = playerOf(f[kSumBowler]);
-    list().addText(520, ty, kLeft, kYellow, 1, "b %s %s", bowler.ms_initials, bowler.ms_surname);
+    dismissalWords(f, ty);
     list().addText(740, ty, kRight, kYellow, 1, "%d", f[kSumRuns]);
     list().addText(800, ty, kLeft, kYellow, 1, "%db", f[kSumWicketBalls]);
     list().addText(845, ty, kLeft, kYellow, 1, "%dm", f[kSumWicketMinutes]);

@@ -38,12 +38,6 @@ const CPlayer* playerAt(int32_t player)
     return &db_players[static_cast<size_t>(checkPlayerIndex(player))];
 }
 
-const char* scorecardName(int32_t player)
-{
-    const CPlayer* p = playerAt(player);
-    return p != nullptr ? p->getFullName() : "";
-}
-
 const char* surname(int32_t player)
 {
     const CPlayer* p = playerAt(player);
@@ -185,7 +179,7 @@ void drawBatsmanDetail()
     panel(220, 163, 387, 227);
     panel(835, 163, 1010, 200);
     panel(835, 207, 1010, 227);
-    list.addText(611, 160, ALIGN_CENTRE, kWhite, 2, "%s", scorecardName(batsman));
+    list.addText(611, 160, ALIGN_CENTRE, kWhite, 2, "%s", scorecardName(batsman).c_str());
     list.addText(922, 160, ALIGN_CENTRE, kWhite, 2, line.mi_dismissal == kHowOutNotOut ? "%d*" : "%d",
                  line.getRuns());
     teamScore(m, in);
@@ -276,7 +270,7 @@ void drawBatsmanDetail()
             continue;
         const int y = 295 + 40 * row;
         list.addText(225, y, ALIGN_LEFT, kWhite, 1, "%d.%d", f[kSumOver], f[kSumBallInOver]);
-        list.addTextBox(285, y, 725, y + 20, ALIGN_LEFT, kWhite, 1, "%s", scorecardName(f[kSumBowler]));
+        list.addTextBox(285, y, 725, y + 20, ALIGN_LEFT, kWhite, 1, "%s", scorecardName(f[kSumBowler]).c_str());
         addTiles(r, 290 + 40 * row);
         list.addText(710, y, ALIGN_RIGHT, kWhite, 1, "%d", runs);
         list.addText(760, y, ALIGN_RIGHT, kWhite, 1, "%d", balls);
@@ -307,7 +301,7 @@ void drawBowlerDetail()
     panel(220, 163, 387, 227);
     panel(980, 288, 1006, 648);
     panel(835, 163, 1010, 200);
-    list.addText(611, 160, ALIGN_CENTRE, kWhite, 2, "%s", scorecardName(bowler));
+    list.addText(611, 160, ALIGN_CENTRE, kWhite, 2, "%s", scorecardName(bowler).c_str());
     list.addText(922, 160, ALIGN_CENTRE, kWhite, 2, "%d/%d", line.mi_wickets, line.mi_runs);
     list.addText(230, 165, ALIGN_LEFT, kYellow, 1, "Overs Bowled:");
     list.addText(230, 185, ALIGN_LEFT, kYellow, 1, "Maidens:");

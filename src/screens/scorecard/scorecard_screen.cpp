@@ -87,9 +87,9 @@ void topPerformerRow(const CInnings& in, int k, int y, bool multiDay)
     const int32_t batLine = in.mi_topBatsmen[k];
     if (batLine >= 0 && batLine <= 10) {
         const CBattingRecord& line = in.mc_batting[batLine];
-        if (const CPlayer* p = checkedPlayer(line.mi_player)) {
+        if (checkedPlayer(line.mi_player) != nullptr) {
             list.addSprite(spriteAt(getPlayerRoleIcon(checkPlayerIndex(line.mi_player))), 180, y + d);
-            list.addText(200, y, ALIGN_LEFT, kWhite, 1, "%s", p->getFullName());
+            list.addText(200, y, ALIGN_LEFT, kWhite, 1, "%s", scorecardName(line.mi_player).c_str());
             if (line.mi_dismissal == kHowOutNotOut)
                 list.addText(498, y, ALIGN_RIGHT, kWhite, 1, "%d*", line.getRuns());
             else
@@ -99,11 +99,11 @@ void topPerformerRow(const CInnings& in, int k, int y, bool multiDay)
     const int32_t bowlLine = in.mi_topBowlers[k];
     if (bowlLine >= 0 && bowlLine <= 10) {
         const CBowlingRecord& line = in.mc_bowling[bowlLine];
-        if (const CPlayer* p = checkedPlayer(line.mi_player)) {
+        if (checkedPlayer(line.mi_player) != nullptr) {
             const int32_t player = checkPlayerIndex(line.mi_player);
             const int icon = multiDay ? getMatchPlayerRoleIcon(player) : getPlayerRoleIcon(player);
             list.addSprite(spriteAt(icon), 667, y + d);
-            list.addText(687, y, ALIGN_LEFT, kWhite, 1, "%s", p->getFullName());
+            list.addText(687, y, ALIGN_LEFT, kWhite, 1, "%s", scorecardName(line.mi_player).c_str());
             list.addText(985, y, ALIGN_RIGHT, kWhite, 1, "%d/%d", line.mi_wickets, line.mi_runs);
         }
     }
@@ -162,17 +162,14 @@ void drawMatchNotes(const CMatch& m)
 }
 
 
-const char* surnameOf(int32_t player)
-{
-    const CPlayer* p = checkedPlayer(player);
-    return p != nullptr ? p->ms_surname : "";
-}
 
 void drawBattingCard(const CMatch& m, const CInnings& in, int slot)
 {
     CDrawList& list = g_scorecardDrawList;
     constexpr int kHeading = 4;
-    const int heads[6] = {780, 830, 880, 920, 955, 1005};
+    // The strike rate, up to "600.0", stands a figure's width clear of
+    // the sixes.
+    const int heads[6] = {780, 830, 880, 920, 955, 1010};
     const char* const names[6] = {"R", "B", "M", "4s", "6s", "SR"};
     for (int k = 0; k < 6; ++k)
         list.addText(heads[k], 160, ALIGN_RIGHT, kHeading, 4, "%s", names[k]);
@@ -199,35 +196,40 @@ void drawBattingCard(const CMatch& m, const CInnings& in, int slot)
         int32_t bowler = -1;
         if (line.mi_bowlerLine >= 0 && line.mi_bowlerLine <= 10)
             bowler = in.mc_bowling[line.mi_bowlerLine].mi_player;
+        // Fielder and bowler by surname, with initials where their side has
+        // two of that name.
+        const CMatchSide& fielding = m.sheetOf(in.mi_fieldingTeam);
+        const auto named = [&fielding](int32_t who) { return sideSurname(fielding, who); };
         switch (line.mi_dismissal) {
         case kHowOutNotOut: list.addText(530, y, ALIGN_LEFT, colour, 1, "Not Out"); break;
-        case kHowOutBowled: list.addText(600, y, ALIGN_LEFT, colour, 1, "b %s", surnameOf(bowler)); break;
+        case kHowOutBowled: list.addText(600, y, ALIGN_LEFT, colour, 1, "b %s", named(bowler).c_str()); break;
         case kHowOutCaught:
             if (line.mi_fielder == bowler) {
-                list.addText(600, y, ALIGN_LEFT, colour, 1, "c & b %s", surnameOf(bowler));
+                list.addText(600, y, ALIGN_LEFT, colour, 1, "c & b %s", named(bowler).c_str());
             } else {
-                list.addText(435, y, ALIGN_LEFT, colour, 1, "c %s", surnameOf(line.mi_fielder));
-                list.addText(600, y, ALIGN_LEFT, colour, 1, "b %s", surnameOf(bowler));
+                list.addText(435, y, ALIGN_LEFT, colour, 1, "c %s", named(line.mi_fielder).c_str());
+                list.addText(600, y, ALIGN_LEFT, colour, 1, "b %s", named(bowler).c_str());
             }
             break;
         case kHowOutLbw:
             list.addText(435, y, ALIGN_LEFT, colour, 1, "lbw");
-            list.addText(600, y, ALIGN_LEFT, colour, 1, "b %s", surnameOf(bowler));
+            list.addText(600, y, ALIGN_LEFT, colour, 1, "b %s", named(bowler).c_str());
             break;
         case kHowOutStumped:
-            list.addText(435, y, ALIGN_LEFT, colour, 1, "st %s", surnameOf(line.mi_fielder));
-            list.addText(600, y, ALIGN_LEFT, colour, 1, "b %s", surnameOf(bowler));
+            list.addText(435, y, ALIGN_LEFT, colour, 1, "st %s", named(line.mi_fielder).c_str());
+            list.addText(600, y, ALIGN_LEFT, colour, 1, "b %s", named(bowler).c_str());
             break;
         case kHowOutRunOut: list.addText(435, y, ALIGN_LEFT, colour, 1, "run out"); break;
         default: break;
         }
         if (line.mi_dismissal != kHowOutDidNotBat) {
-            list.addText(780, y, ALIGN_RIGHT, colour, 1, "%d", line.getRuns());
-            list.addText(830, y, ALIGN_RIGHT, colour, 1, "%d", line.getBallsFaced());
-            list.addText(880, y, ALIGN_RIGHT, colour, 1, "%d", line.mi_seconds / 60);
-            list.addText(920, y, ALIGN_RIGHT, colour, 1, "%d", line.mi_strokes[3]);
-            list.addText(955, y, ALIGN_RIGHT, colour, 1, "%d", line.mi_strokes[5]);
-            list.addText(1005, y, ALIGN_RIGHT, colour, 1, "%2.1f", static_cast<double>(strikeRateFromCounts(&line)));
+            list.addText(heads[0], y, ALIGN_RIGHT, colour, 1, "%d", line.getRuns());
+            list.addText(heads[1], y, ALIGN_RIGHT, colour, 1, "%d", line.getBallsFaced());
+            list.addText(heads[2], y, ALIGN_RIGHT, colour, 1, "%d", line.mi_seconds / 60);
+            list.addText(heads[3], y, ALIGN_RIGHT, colour, 1, "%d", line.mi_strokes[3]);
+            list.addText(heads[4], y, ALIGN_RIGHT, colour, 1, "%d", line.mi_strokes[5]);
+            list.addText(heads[5], y, ALIGN_RIGHT, colour, 1, "%2.1f",
+                         static_cast<double>(strikeRateFromCounts(&line)));
         }
     }
     const int32_t* x = in.mi_extras;
@@ -257,16 +259,15 @@ void drawBattingCard(const CMatch& m, const CInnings& in, int slot)
     list.addText(230, 460, ALIGN_LEFT, kHeading, 4, "Fall of Wickets");
     for (int32_t k = 0; k < w && k < 11; ++k) {
         const CPartnership& fall = in.mc_partnerships[k];
-        const CPlayer* out = checkedPlayer(fall.mi_dismissed);
-        const char* name = out != nullptr ? out->getFullName() : "";
+        const std::string name = scorecardName(fall.mi_dismissed);
         if (k < 5) {
             box(207, 478 + 20 * k, 626, 497 + 20 * k);
             list.addText(230, 480 + 20 * k, ALIGN_LEFT, kWhite, 1, "%d - %d (%s, %d.%d ov)", k + 1, fall.mi_totalAtFall,
-                         name, fall.mi_overs, fall.mi_balls);
+                         name.c_str(), fall.mi_overs, fall.mi_balls);
         } else {
             box(628, 378 + 20 * k, 1019, 397 + 20 * k);
             list.addText(651, 380 + 20 * k, ALIGN_LEFT, kWhite, 1, "%d - %d (%s, %d.%d ov)", k + 1,
-                         fall.mi_totalAtFall, name, fall.mi_overs, fall.mi_balls);
+                         fall.mi_totalAtFall, name.c_str(), fall.mi_overs, fall.mi_balls);
         }
     }
 }
@@ -366,11 +367,6 @@ const char* fullNameOf(int32_t player)
     return p != nullptr ? p->getShortFullName() : "";
 }
 
-const char* scorecardNameOf(int32_t player)
-{
-    const CPlayer* p = checkedPlayer(player);
-    return p != nullptr ? p->getFullName() : "";
-}
 
 void batsmanSummary(int32_t player, int32_t runs, int32_t balls, int32_t fours, int32_t sixes, int y)
 {
@@ -461,9 +457,9 @@ void drawBallByBall(int slot)
         const int y = top + 180;
         if (f[kSumKind] == 1) {
             list.addText(220, y, ALIGN_LEFT, kWhite, 1, "%d.%d", f[kSumOver], f[kSumBallInOver]);
-            list.addText(285, y, ALIGN_LEFT, kWhite, 1, "%s", scorecardNameOf(f[kSumBowler]));
+            list.addText(285, y, ALIGN_LEFT, kWhite, 1, "%s", scorecardName(f[kSumBowler]).c_str());
             list.addText(450, y, ALIGN_LEFT, kYellow, 1, "to");
-            list.addText(485, y, ALIGN_LEFT, kWhite, 1, "%s", scorecardNameOf(f[kSumBatsman]));
+            list.addText(485, y, ALIGN_LEFT, kWhite, 1, "%s", scorecardName(f[kSumBatsman]).c_str());
             const CPlayer* striker = checkedPlayer(f[kSumBatsman]);
             addTile(lengthTile(f[kSumLength]), 660, top + 170);
             addTile(movementTile(f[kSumMovement]), 730, top + 170);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -32,6 +33,7 @@
 #include "screens/frontend/ground_screen.h"
 #include "screens/frontend/new_game_screen.h"
 #include "screens/frontend/title_screen.h"
+#include "screens/match/screen_text_probe.h"
 #include "screens/coach/coach_screen.h"
 #include "screens/coach/job_market_screen.h"
 #include "screens/today/todays_fixtures_screen.h"
@@ -531,6 +533,48 @@ TEST_F(FrontEndScreens, LoadOpensThePickedSaveByItsKind)
         EXPECT_EQ(kTitleScreen, m_application->mi_screenId);
         g_title->mo_loadOk.mi_state = GUI_NORMAL;
     }
+}
+
+// The Load Game dialog names the saves folder from the documents folder,
+// as the "Saved to:" messages name their files: the note's lines, set as the
+// dialog sets them in our font, stand on the screen, and none of them spells
+// out the documents folder's own path.
+TEST_F(FrontEndScreens, TheLoadDialogNamesTheSavesFolderFromTheDocumentsFolder)
+{
+    const std::string savedDocuments = g_myDocumentsPath;
+    const uint8_t savedHas = g_hasDocumentsFolder;
+    std::snprintf(g_myDocumentsPath, sizeof g_myDocumentsPath, "%s", m_folder);
+    g_hasDocumentsFolder = 1;
+    g_saveFolder = std::string(m_folder) + "/Kestrove/Saves";
+    fs::create_directories(g_saveFolder);
+    m_window->mb_leftButton = 0;
+    setScreen(m_application, kTitleScreen);
+    ASSERT_NE(nullptr, g_title);
+    g_window->mp_update();
+    click(g_title->mo_load);
+    ASSERT_TRUE(g_title->mo_loadDialog.mb_visible);
+
+    clearScreen();
+    drawLoadGameDialog();
+    TTF_Font* font = m_application->map_fonts[5];
+    const CDialog& dialog = g_title->mo_loadDialog;
+    int space = 0, height = 0;
+    TTF_SizeText(font, " ", &space, &height);
+    const std::vector<std::string> lines = wrapTextLines(
+        "Please note: saved games are kept in the folder Kestrove/Saves. You can delete the ones you don't need "
+        "at any time.",
+        dialog.mi_w - 12 - 20, 1, space, [font](const std::string& word) {
+            int w = 0, h = 0;
+            TTF_SizeText(font, word.c_str(), &w, &h);
+            return w;
+        });
+    ASSERT_GE(lines.size(), 2u);
+    for (size_t k = 0; k < lines.size(); ++k)
+        EXPECT_TRUE(textDrawnAt(m_window->mp_screen, font, ALIGN_LEFT, dialog.mi_x + 20,
+                                dialog.mi_y + 240 + static_cast<int>(k) * TTF_FontLineSkip(font), 2, lines[k]));
+
+    std::snprintf(g_myDocumentsPath, sizeof g_myDocumentsPath, "%s", savedDocuments.c_str());
+    g_hasDocumentsFolder = savedHas;
 }
 
 TEST_F(FrontEndScreens, ExitShowsFivePicturesThenEnds)

@@ -7,9 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <string>
 #include <vector>
 
+#include <SDL/SDL_ttf.h>
+
 #include "data/helpers.h"
+#include "gui/draw.h"
 #include "gui/draw_list.h"
 #include "gui/draw_list_probe.h"
 #include "match/bowl_plan.h"
@@ -195,10 +199,15 @@ TEST_F(PanelControlsTest, AnOwnPlanThatBreaksTheRestrictionsIsNamedInRed)
     EXPECT_EQ(7, shown->colour);
     click(g_aggressionButtons[1]);
     ASSERT_EQ(last, bowler.mi_bowlPlans[m.mi_batsmanA]);
-    shown = nameOnPanel();
-    ASSERT_NE(nullptr, shown);
-    EXPECT_EQ("Own Ring then Rope", shown->text);
-    EXPECT_EQ(14, shown->colour);
+    // Too wide for the room between the buttons, its name takes two lines,
+    // both red.
+    EXPECT_EQ(nullptr, nameOnPanel());
+    for (const auto& [y, words] : {std::pair<int, const char*>{305, "Own Ring then"}, {318, "Rope"}}) {
+        shown = textAt(g_matchDrawLists, 95, y);
+        ASSERT_NE(nullptr, shown) << words;
+        EXPECT_EQ(words, shown->text);
+        EXPECT_EQ(14, shown->colour) << words;
+    }
     if (std::getenv("KESTROVE_SHOT_DIR"))
         paintScreen("own_plan_red");
     bowler.mi_bowlPlans[m.mi_batsmanA] = 0;
@@ -463,6 +472,37 @@ TEST_F(PanelControlsTest, CardRowsOpenTheDialogOrWithXTheMenuThatEndsTheTick)
     EXPECT_EQ(mode, g_playMode);
     g_rowMenu->close();
     matchScreen_update();
+}
+
+// The row menu, from a batsman's "Info" button and from a card row with X
+// held, is as wide as its widest item measured in the menu's font: every
+// item ends inside it with the margin it starts with.
+TEST_F(PanelControlsTest, TheRowMenuHoldsItsWidestItem)
+{
+    addMatch(0);
+    enterMatch(1);
+    ASSERT_NE(nullptr, g_font12);
+    const auto expectItemsInside = [](const char* from) {
+        ASSERT_TRUE(g_rowMenu->mb_visible) << from;
+        bool highlights = false;
+        for (const CListItem& item : g_rowMenu->mv_items) {
+            int w = 0, h = 0;
+            ASSERT_EQ(0, TTF_SizeText(g_font12, item.ms_text, &w, &h));
+            EXPECT_LE(3 + w, g_rowMenu->mi_w - 3) << from << ": \"" << item.ms_text << "\"";
+            highlights = highlights || std::string(item.ms_text) == "View innings highlights";
+        }
+        EXPECT_TRUE(highlights) << from;
+        g_rowMenu->close();
+        matchScreen_update();
+    };
+    click(g_batsmanInfoButtons[0]);
+    expectItemsInside("Info");
+    g_scorePanelView = SCOREPANEL_CARD;
+    layoutScoreRowSpots();
+    g_window->mab_keys[45] = 1;
+    click(g_battingRowSpots[0]);
+    g_window->mab_keys[45] = 0;
+    expectItemsInside("card row");
 }
 
 // The row menu of a batsman who is out: "View dismissal" plays the ball

@@ -331,6 +331,32 @@ TEST_F(MatchScreenTest, MessageRowsKeepTheirPlacesAndFonts)
     EXPECT_EQ((std::set<int32_t>{1, 2, 8}), fonts);
 }
 
+// The Fall of Wicket dialog of a real wicket stands inside the information
+// panel, clear of the screen's right edge, and the frame round its career
+// notes (a rule along y 172 of the content and one down x 663) ends where
+// the dialog's body ends, above its bottom band.
+TEST_F(MatchScreenTest, TheFallOfWicketDialogKeepsItsFrameInItsBody)
+{
+    addMatch(0);
+    enterMatch(1);
+    postMatchMessage(0, kMessageWicket, 0);
+    ASSERT_TRUE(g_messageDialog->mb_visible);
+    const int left = g_messageDialog->mi_x;
+    const int right = left + g_messageDialog->mi_w;
+    EXPECT_GE(left, 203);
+    EXPECT_LE(right, 1019);
+    EXPECT_GE(1024 - right, 5) << "clear of the screen's edge";
+    const int top = g_messageDialog->mi_y + g_messageDialog->mi_titleHeight;
+    const int bodyEnd = g_messageDialog->mi_y + g_messageDialog->mi_h - kDialogBottomBand;
+    clearScreen();
+    drawMatchMessageDialog();
+    EXPECT_GT(litPixels(left + 663, top + 172, left + 664, bodyEnd), 40) << "the rule down the notes";
+    EXPECT_EQ(0, litPixels(left + 663, bodyEnd, left + 664, g_messageDialog->mi_y + g_messageDialog->mi_h))
+        << "the rule runs into the bottom band";
+    if (std::getenv("KESTROVE_SHOT_DIR"))
+        paintScreen("fall_of_wicket");
+}
+
 TEST_F(MatchScreenTest, MessageDialogLayoutsAndDismissal)
 {
     addMatch(0);
@@ -394,7 +420,8 @@ TEST_F(MatchScreenTest, MessageDialogLayoutOfEveryKind)
                              kMessageRainBackOn,    kMessageLightOff,       kMessageLightInspection,
                              kMessageLightBackOn,   kMessageMatchCompleted};
     auto dialogAsUsual = [&](int32_t kind, const std::string& what) {
-        EXPECT_EQ(209, g_messageDialog->mi_x) << what;
+        // Centred over the information panel (x 203 to 1019).
+        EXPECT_EQ(g_messageDialog->mi_x - 203, 1019 - (g_messageDialog->mi_x + g_messageDialog->mi_w)) << what;
         EXPECT_EQ(812, g_messageDialog->mi_w) << what;
         // A batting message stands taller; every one ends on the same line.
         EXPECT_EQ(452 + 270, g_messageDialog->mi_y + g_messageDialog->mi_h) << what;

@@ -17,11 +17,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "world/cricket.h"
 #include "data/default_world_fixture.h"
 #include "data/default_world.h"
+#include "competitions/conditions.h"
 #include "data/helpers.h"
 #include "gui/buttons.h"
 #include "gui/draw_list_probe.h"
@@ -105,6 +107,46 @@ void expectNoTextsCross(const CDrawList& list, const char* what)
             const bool cross = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
             EXPECT_FALSE(cross) << what << ": \"" << texts[i].text << "\" crosses \"" << texts[j].text << "\"";
         }
+}
+
+// The lines of the plan name shown against batsman k (0 or 1) on the
+// bowling panel, top to bottom: centred at x 95, on one line at y 311 or on
+// two at 305 and 318 (40 lower for batsman 2).
+std::vector<const CDrawTextItem*> planNameLines(int k)
+{
+    std::vector<const CDrawTextItem*> lines;
+    for (const int y : {305, 311, 318})
+        if (const CDrawTextItem* item = textAt(g_matchDrawLists, 95, y + 40 * k))
+            lines.push_back(item);
+    return lines;
+}
+
+// The plan name as read off its lines.
+std::string planNameShown(int k)
+{
+    std::string name;
+    for (const CDrawTextItem* line : planNameLines(k))
+        name += (name.empty() ? "" : " ") + line->text;
+    return name;
+}
+
+// The two senior clubs of the default world whose squads hold the widest
+// surnames in the draw list's fonts (the widest first): the sides whose
+// names test the panels' room.
+std::pair<int32_t, int32_t> clubsWithTheWidestSurnames()
+{
+    std::vector<std::pair<int, int32_t>> widths;
+    for (const int32_t id : defaultSeniorClubs()) {
+        int widest = 0;
+        for (const int32_t player : getTeam(getTeamIndex(id)).mi_squad)
+            if (player >= 0 && static_cast<size_t>(player) < db_players.size())
+                widest = std::max(widest, drawListTextWidth(1, db_players[static_cast<size_t>(player)].ms_surname));
+        widths.emplace_back(widest, id);
+    }
+    std::sort(widths.rbegin(), widths.rend());
+    if (widths.size() < 2)
+        return {-1, -1};
+    return {widths[0].second, widths[1].second};
 }
 
 }  // namespace
@@ -479,10 +521,18 @@ TEST_F(PlayedMatchPanels, EveryConditionsLineEndsInsideThePanel)
         m->mf_ballCondition = 10.0f * static_cast<float>(k) - 5.0f;
         g_matchDrawLists.clear();
         drawConditionsBox();
+        // The descriptions stand beside the bounce, turn and ball pictures,
+        // the top three at x 330 (the ball's age stands on its picture).
+        std::vector<int> rows;
+        for (const CDrawSpriteItem& picture : g_matchDrawLists.frontSprites())
+            if (picture.x == 330)
+                rows.push_back(picture.y + 5);
+        std::sort(rows.begin(), rows.end());
+        ASSERT_EQ(4u, rows.size());
+        rows.pop_back();
         int lines = 0;
         for (const CDrawTextItem& item : g_matchDrawLists.texts()) {
-            // The descriptions (the ball's age stands on its picture).
-            if ((item.y != 505 && item.y != 545 && item.y != 585) || item.x < 400)
+            if (std::find(rows.begin(), rows.end(), item.y) == rows.end() || item.x < 400)
                 continue;
             ++lines;
             const TextBox box = boxOf(item);
@@ -531,6 +581,87 @@ TEST_F(PlayedMatchPanels, ThePlanLinesKeepALongSurnameWhole)
     }
     expectRowApart(g_matchDrawLists, 291, "plan line");
     expectRowApart(g_matchDrawLists, 331, "plan line");
+}
+
+// Every plan of every bowler class shown against batsman 1 and batsman 2,
+// measured in our font: its name stands between the "<" and ">" buttons
+// (x 40 and 150) with a margin, on one line or on two inside the band
+// between the plan headings' panels, and reads in full.
+TEST_F(PlayedMatchPanels, EveryPlanNameStandsBetweenItsButtons)
+{
+    CMatch* m = playIntoTheChase();
+    ASSERT_NE(nullptr, m);
+    CInnings& chase = m->mc_innings[1];
+    CMatchSide& fielding = chase.mi_fieldingTeam == m->mi_team1 ? m->mc_side1 : m->mc_side2;
+    ASSERT_TRUE(isSlot(m->mi_bowler));
+    CPlayer& bowler = db_players[static_cast<size_t>(chase.mc_bowling[m->mi_bowler].mi_player)];
+    const int32_t keptType = bowler.mi_bowlingType;
+    CMatchPlayer& entry = fielding.mc_players[m->mi_bowler];
+    const CMatchPlayer keptEntry = entry;
+    int twoLines = 0;
+    for (const int32_t type : {0, 5, 6}) {
+        bowler.mi_bowlingType = type;
+        const std::vector<CBowlPlan>& table = *g_curBowlPlans[type == 0 ? 0 : type == 5 ? 1 : 2];
+        for (size_t plan = 0; plan < table.size(); ++plan) {
+            entry.mi_bowlPlans[m->mi_batsmanA] = static_cast<int32_t>(plan);
+            entry.mi_bowlPlans[m->mi_batsmanB] = static_cast<int32_t>(plan);
+            g_userRole = USER_FIELDING;
+            g_matchDrawLists.clear();
+            drawBowlingPanel();
+            for (int k = 0; k < 2; ++k) {
+                SCOPED_TRACE(table[plan].ms_name);
+                EXPECT_EQ(table[plan].ms_name, planNameShown(k));
+                const std::vector<const CDrawTextItem*> lines = planNameLines(k);
+                twoLines += lines.size() == 2 ? 1 : 0;
+                for (const CDrawTextItem* line : lines) {
+                    const TextBox box = boxOf(*line);
+                    EXPECT_GE(box.left, 40 + 2) << line->text;
+                    EXPECT_LE(box.right, 150 - 2) << line->text;
+                    EXPECT_GE(box.top, 305 + 40 * k) << line->text;
+                    EXPECT_LE(box.bottom, 332 + 40 * k) << line->text;
+                }
+            }
+        }
+    }
+    bowler.mi_bowlingType = keptType;
+    entry = keptEntry;
+    EXPECT_GT(twoLines, 0) << "a plan name too wide for one line";
+}
+
+// The Playing Conditions box in the chase, in sunshine and in rain: its
+// four pictures down x 330 do not overlap, and no two of its texts, measured
+// in our font, cross.
+TEST_F(PlayedMatchPanels, TheConditionsBoxKeepsItsPicturesAndLinesApart)
+{
+    CMatch* m = playIntoTheChase();
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(1, m->mi_curInnings) << "the par line is shown";
+    g_scorePanelView = SCOREPANEL_SCOREBOARD;
+    matchview_currentview = INFOVIEW_CONDITIONS;
+    const int32_t keptWeather = m->mi_weather;
+    const float keptRain = m->mc_conditions.mf_rain;
+    for (const bool rain : {false, true}) {
+        SCOPED_TRACE(rain ? "rain" : "play possible");
+        m->mi_weather = rain ? keptWeather + 1 : 5001;
+        m->mc_conditions.mf_rain = rain ? 70.0f : keptRain;
+        g_matchDrawLists.clear();
+        drawConditionsBox();
+        std::vector<std::pair<int, int>> pictures;
+        for (const CDrawSpriteItem& item : g_matchDrawLists.frontSprites())
+            if (item.x == 330 && item.sprite != nullptr)
+                pictures.emplace_back(item.y, item.y + item.sprite->mi_height);
+        ASSERT_EQ(4u, pictures.size());
+        std::sort(pictures.begin(), pictures.end());
+        for (size_t i = 1; i < pictures.size(); ++i)
+            EXPECT_GE(pictures[i].first, pictures[i - 1].second) << "picture at " << pictures[i].first;
+        EXPECT_GE(pictures.front().first, 500);
+        expectNoTextsCross(g_matchDrawLists, "conditions");
+        EXPECT_TRUE(hasText(rain ? "Raining Hard" : weatherText(weatherType(*panels::groundOf(*m),
+                                                                            m->mc_conditions.mf_climate))));
+    }
+    m->mi_weather = keptWeather;
+    m->mc_conditions.mf_rain = keptRain;
+    paintPanels("conditions_box");
 }
 
 // A chase played to its end keeps its required rate on the card and on the
@@ -1195,12 +1326,17 @@ protected:
         std::vector<int32_t> clubs = defaultSeniorClubs();
         if (clubs.size() < 4)
             return nullptr;
+        return playMatchBetween(clubs[2], clubs[3], stop, afterCall);
+    }
+    // The same between two given clubs.
+    template <typename Stop, typename After>
+    CMatch* playMatchBetween(int32_t home, int32_t away, Stop stop, After afterCall)
+    {
         CMatch* m = new CMatch;
         m->mi_fixture = -1;
-        m->setUpFromFixture(600003, 499, getTeam(getTeamIndex(clubs[2])).mi_homeGround, clubs[2], clubs[3], 14, 5,
-                            2013, 0);
-        m->selectEleven(clubs[2], 2, 0);
-        m->selectEleven(clubs[3], 2, 0);
+        m->setUpFromFixture(600003, 499, getTeam(getTeamIndex(home)).mi_homeGround, home, away, 14, 5, 2013, 0);
+        m->selectEleven(home, 2, 0);
+        m->selectEleven(away, 2, 0);
         m->prepareMatchStart();
         m->mb_commentary = 1;
         m->mb_viewed = 1;
@@ -2465,7 +2601,9 @@ TEST_F(PlayedScoreboard, BowlingPanelAfterEveryBall)
             const int32_t plan = entry.mi_bowlPlans[positions[k]];
             expectText(175, 291 + 40 * k, 3, 2, 6, fmt("%d/%d", plan + 1, static_cast<int>(table.size())));
             const CBowlPlan& chosen = table[static_cast<size_t>(plan)];
-            expectText(95, 311 + 40 * k, 3, chosen.mb_userPlan == 1 ? 7 : 2, 6, chosen.ms_name);
+            EXPECT_EQ(chosen.ms_name, planNameShown(k));
+            for (const CDrawTextItem* line : planNameLines(k))
+                EXPECT_EQ(chosen.mb_userPlan == 1 ? 7 : 2, line->colour) << line->text;
             const CDrawTextItem* to = textAt(g_matchDrawLists, 10, 291 + 40 * k);
             ASSERT_NE(nullptr, to);
             EXPECT_EQ(0u, to->text.rfind("Bowl plan to ", 0)) << to->text;
@@ -2476,6 +2614,125 @@ TEST_F(PlayedScoreboard, BowlingPanelAfterEveryBall)
     std::copy(std::begin(keptAllowed), std::end(keptAllowed), g_planAllowed);
     ASSERT_NE(nullptr, m);
     EXPECT_GT(checked, 20);
+}
+
+// The batting panel after every ball of a match between the two clubs with
+// the widest surnames, both sides batting: each "vs" line, measured in our
+// font, ends a space clear of its "Conf", its surname whole where it fits
+// and cut only where it must be.
+TEST_F(PlayedScoreboard, TheBowlersSurnameKeepsClearOfConf)
+{
+    const auto [home, away] = clubsWithTheWidestSurnames();
+    ASSERT_GE(home, 1000);
+    const int space = drawListTextWidth(6, " ");
+    int rows = 0;
+    int cut = 0;
+    auto check = [&](const CMatch& m) {
+        if (m.mi_state == kStateMatchOver || m.mi_curInnings < 0 || m.mi_curInnings > 1)
+            return;
+        g_matchDrawLists.clear();
+        drawBattingPanel();
+        const CInnings& in = m.mc_innings[m.mi_curInnings];
+        const CMatchSide& fielding = in.mi_fieldingTeam == m.mi_team1 ? m.mc_side1 : m.mc_side2;
+        const int32_t bowlers[2] = {m.mi_endBowler1, m.mi_endBowler2};
+        for (int d : {0, 204})
+            for (int e : {0, 40}) {
+                const int32_t slot = bowlers[e / 40];
+                const CDrawTextItem* vs = textAt(g_matchDrawLists, 10, 191 + d + e);
+                const CDrawTextItem* conf = nullptr;
+                for (const CDrawTextItem& item : g_matchDrawLists.texts())
+                    if (item.text == "Conf" && item.y == 193 + d + e)
+                        conf = &item;
+                if (slot < 0 || slot > 10 || vs == nullptr || conf == nullptr)
+                    continue;
+                SCOPED_TRACE(vs->text);
+                ++rows;
+                const int confLeft = conf->x - drawListTextWidth(6, "Conf");
+                EXPECT_LE(10 + drawListTextWidth(6, vs->text) + space, confLeft);
+                const std::string surname = db_players[static_cast<size_t>(fielding.mc_players[slot].mi_player)].ms_surname;
+                if (vs->text != "vs " + surname) {
+                    ++cut;
+                    ASSERT_GE(vs->text.size(), 6u);
+                    EXPECT_EQ("...", vs->text.substr(vs->text.size() - 3));
+                    EXPECT_EQ(0u, ("vs " + surname).rfind(vs->text.substr(0, vs->text.size() - 3), 0));
+                }
+            }
+    };
+    ASSERT_NE(nullptr, playMatchBetween(home, away, [](const CMatch&) { return false; }, check));
+    EXPECT_GT(rows, 200);
+    EXPECT_GT(cut, 0) << "a surname too wide for its line";
+}
+
+// Every wicket row of a match between the two clubs with the widest
+// surnames, measured in our font: the batsman inside his box, the catcher's
+// or keeper's words before the bowler's with a space between, and the
+// bowler's inside the dismissal box (x 370 to 678).
+TEST_F(PlayedRecentBalls, AWicketRowKeepsItsNamesApartAndInTheirBoxes)
+{
+    const auto [home, away] = clubsWithTheWidestSurnames();
+    ASSERT_GE(home, 1000);
+    CMatch* m = playMatchBetween(home, away, [](const CMatch&) { return false; }, [](CMatch&) {});
+    ASSERT_NE(nullptr, m);
+    const int space = drawListTextWidth(1, " ");
+    const auto right = [](const CDrawTextItem& item) { return item.x + drawListTextWidth(item.font, item.text); };
+    // The first catcher, his bowler and the batsman out take the widest
+    // initials and surname of the whole world, as the widest row shows them.
+    size_t widest = 0;
+    for (size_t p = 1; p < db_players.size(); ++p)
+        if (drawListTextWidth(1, std::string(db_players[p].ms_initials) + " " + db_players[p].ms_surname) >
+            drawListTextWidth(1, std::string(db_players[widest].ms_initials) + " " + db_players[widest].ms_surname))
+            widest = p;
+    std::vector<std::pair<size_t, CPlayer>> kept;
+    for (int innings = 0; innings < 2 && kept.empty(); ++innings)
+        for (const CInningsSummary& record : m->mc_innings[innings].mvo_summaries) {
+            const int32_t* f = record.mi_fields;
+            if (record.kind() != 2 || f[kSumEventCode] != 11 || f[kSumWicketHowOut] != kHowOutCaught ||
+                f[kSumWicketFielder] == f[kSumBowler])
+                continue;
+            for (const int32_t who : {f[kSumWicketFielder], f[kSumBowler], f[kSumBatsman]}) {
+                CPlayer& p = db_players[static_cast<size_t>(who)];
+                kept.emplace_back(static_cast<size_t>(who), p);
+                std::memcpy(p.ms_initials, db_players[widest].ms_initials, sizeof p.ms_initials);
+                std::memcpy(p.ms_surname, db_players[widest].ms_surname, sizeof p.ms_surname);
+            }
+            break;
+        }
+    ASSERT_FALSE(kept.empty()) << "a catch in the match";
+    int wickets = 0;
+    int pushed = 0;
+    for (int innings = 0; innings < 2; ++innings) {
+        const std::vector<CInningsSummary>& records = m->mc_innings[innings].mvo_summaries;
+        for (size_t i = 0; i < records.size(); ++i) {
+            const int32_t* f = records[i].mi_fields;
+            if (records[i].kind() != 2 || f[kSumEventCode] != 11)
+                continue;
+            SCOPED_TRACE(testing::Message() << "innings " << innings << " record " << i);
+            drawRecentBallsOf(innings, static_cast<int>(records.size()) - 1 - static_cast<int>(i));
+            ++wickets;
+            const CDrawTextItem* batsman = textAt(g_matchDrawLists, 220, 520);
+            ASSERT_NE(nullptr, batsman);
+            EXPECT_LE(right(*batsman), 368 - 3) << batsman->text;
+            if (f[kSumWicketHowOut] == kHowOutRunOut)
+                continue;
+            const CDrawTextItem* fielder = textAt(g_matchDrawLists, 380, 520);
+            const CDrawTextItem* bowler = nullptr;
+            for (const CDrawTextItem& item : g_matchDrawLists.texts())
+                if (item.y == 520 && item.text.rfind("b ", 0) == 0)
+                    bowler = &item;
+            ASSERT_NE(nullptr, bowler);
+            const std::string bowlerSurname = db_players[static_cast<size_t>(f[kSumBowler])].ms_surname;
+            EXPECT_NE(std::string::npos, bowler->text.find(bowlerSurname.substr(0, 3))) << bowler->text;
+            EXPECT_LE(right(*bowler), 678 - 3) << bowler->text;
+            if (fielder != nullptr && fielder != bowler) {
+                EXPECT_GE(bowler->x, right(*fielder) + space) << fielder->text << "|" << bowler->text;
+                pushed += bowler->x > 520 ? 1 : 0;
+            }
+        }
+    }
+    for (const auto& [index, player] : kept)
+        db_players[index] = player;
+    EXPECT_GT(wickets, 5);
+    EXPECT_GT(pushed, 0) << "a catcher whose name runs past the bowler's place";
 }
 
 // The Cumulative chart of a twenty-over match played to its end: its overs

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "data/table_file.h"
 #include "data/tables.h"
 #include "gui/popup.h"
+#include "gui/draw_list_probe.h"
 #include "gui/shell_fixture.h"
 #include "match/match.h"
 #include "match/match_day_globals.h"
@@ -143,12 +145,17 @@ protected:
         std::vector<int32_t> clubs = defaultSeniorClubs();
         if (clubs.size() < 2)
             return nullptr;
+        return playFriendlyBetween(clubs[0], clubs[1], stop);
+    }
+
+    CMatch* playFriendlyBetween(int32_t home, int32_t away,
+                                const std::function<bool(const CMatch&)>& stop = nullptr)
+    {
         CMatch* m = new CMatch;
         m->mi_fixture = -1;
-        m->setUpFromFixture(600001, 499, getTeam(getTeamIndex(clubs[0])).mi_homeGround, clubs[0], clubs[1], 14, 5,
-                            2013, 0);
-        m->selectEleven(clubs[0], 2, 0);
-        m->selectEleven(clubs[1], 2, 0);
+        m->setUpFromFixture(600001, 499, getTeam(getTeamIndex(home)).mi_homeGround, home, away, 14, 5, 2013, 0);
+        m->selectEleven(home, 2, 0);
+        m->selectEleven(away, 2, 0);
         m->prepareMatchStart();
         playOn(*m, stop);
         db_archivedMatches.push_back(m);
@@ -167,6 +174,169 @@ protected:
     TestWorld m_world;
     CCricket& m_game = m_world.game;
 };
+
+namespace {
+
+// The first senior club of the default world whose country names its
+// players by first name (or, with `firstNames` false, by initials).
+int32_t clubOfCountryNamed(bool firstNames)
+{
+    for (const int32_t id : defaultSeniorClubs())
+        if (isFirstNameFirstCountry(getTeam(getTeamIndex(id)).mi_country) == firstNames)
+            return id;
+    return -1;
+}
+
+std::string initialsAndSurname(int32_t player)
+{
+    const CPlayer& p = db_players[static_cast<size_t>(player)];
+    return std::string(p.ms_initials) + " " + p.ms_surname;
+}
+
+} // namespace
+
+// A club of a country that names its players by first name against one that
+// names them by initials: the summary's top performers and the fall of
+// wickets name the players of both sides in one form, initials and surname.
+TEST_F(PlayedScorecard, TheSummaryAndFallOfWicketsNameBothSidesAlike)
+{
+    const int32_t firstNamed = clubOfCountryNamed(true);
+    const int32_t initialled = clubOfCountryNamed(false);
+    ASSERT_GE(firstNamed, 1000);
+    ASSERT_GE(initialled, 1000);
+    CMatch* m = playFriendlyBetween(firstNamed, initialled);
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+    g_scorecardMatch = m;
+    int firstNamedShown = 0;
+    g_scorecardPage = 10;
+    scorecardScreen_draw();
+    for (int slot = 0; slot < 2; ++slot) {
+        const CInnings& in = m->mc_innings[slot];
+        const int y0 = slot == 0 ? 175 : 405;
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(testing::Message() << "innings " << slot + 1 << " row " << k);
+            const int y = y0 + 70 + 30 * k;
+            const struct {
+                int32_t line;
+                int32_t player;
+                int x;
+            } rows[2] = {{in.mi_topBatsmen[k], in.mi_topBatsmen[k] >= 0 ? in.mc_batting[in.mi_topBatsmen[k]].mi_player : -1, 200},
+                         {in.mi_topBowlers[k], in.mi_topBowlers[k] >= 0 ? in.mc_bowling[in.mi_topBowlers[k]].mi_player : -1, 687}};
+            for (const auto& row : rows) {
+                if (row.line < 0)
+                    continue;
+                EXPECT_EQ(initialsAndSurname(row.player), textAtOr(g_scorecardDrawList, row.x, y));
+                firstNamedShown += db_players[static_cast<size_t>(row.player)].isNamedFirstNameFirst() ? 1 : 0;
+            }
+        }
+    }
+    for (int slot = 0; slot < 2; ++slot) {
+        const CInnings& in = m->mc_innings[slot];
+        g_scorecardPage = 11 + slot;
+        g_scorecardView = 111;
+        scorecardScreen_draw();
+        for (int w = 0; w < in.countWicketsFallen() && w < 10; ++w) {
+            SCOPED_TRACE(testing::Message() << "innings " << slot + 1 << " wicket " << w + 1);
+            const CPartnership& fall = in.mc_partnerships[w];
+            const std::string text = textAtOr(g_scorecardDrawList, w < 5 ? 230 : 651, w < 5 ? 480 + 20 * w : 380 + 20 * w);
+            EXPECT_NE(std::string::npos, text.find("(" + initialsAndSurname(fall.mi_dismissed) + ", ")) << text;
+            firstNamedShown += db_players[static_cast<size_t>(fall.mi_dismissed)].isNamedFirstNameFirst() ? 1 : 0;
+        }
+    }
+    EXPECT_GT(firstNamedShown, 0) << "a player of the first-named side is listed";
+}
+
+// A fielder whose surname another man of his side shares is named with his
+// initials on the batting card; a namesake in the other side changes
+// nothing.
+TEST_F(PlayedScorecard, ASurnameSharedInTheFieldingSideTakesItsInitials)
+{
+    CMatch* m = playFriendly();
+    ASSERT_NE(nullptr, m);
+    g_scorecardMatch = m;
+    const CInnings& in = m->mc_innings[0];
+    int position = -1;
+    for (int c = 0; c < 11 && position < 0; ++c) {
+        const CBattingRecord& line = in.mc_batting[in.mi_battingOrder[c]];
+        if (line.mi_dismissal == kHowOutCaught && line.mi_fielder != in.mc_bowling[line.mi_bowlerLine].mi_player)
+            position = c;
+    }
+    ASSERT_GE(position, 0) << "a catch by a fielder in the first innings";
+    const CBattingRecord& line = in.mc_batting[in.mi_battingOrder[position]];
+    const int32_t fielder = line.mi_fielder;
+    const int32_t bowler = in.mc_bowling[line.mi_bowlerLine].mi_player;
+    const CMatchSide& fielding = m->sheetOf(in.mi_fieldingTeam);
+    const CMatchSide& batting = m->sheetOf(in.mi_battingTeam);
+    // A team-mate of the catcher takes his surname, a batsman the bowler's.
+    int32_t mate = -1;
+    for (const CMatchPlayer& entry : fielding.mc_players)
+        if (entry.mi_player != fielder && entry.mi_player != bowler)
+            mate = entry.mi_player;
+    ASSERT_GE(mate, 0);
+    const int32_t rival = batting.mc_players[0].mi_player;
+    CPlayer& mateRecord = db_players[static_cast<size_t>(mate)];
+    CPlayer& rivalRecord = db_players[static_cast<size_t>(rival)];
+    const CPlayer keptMate = mateRecord;
+    const CPlayer keptRival = rivalRecord;
+    std::memcpy(mateRecord.ms_surname, db_players[static_cast<size_t>(fielder)].ms_surname, sizeof mateRecord.ms_surname);
+    std::memcpy(rivalRecord.ms_surname, db_players[static_cast<size_t>(bowler)].ms_surname, sizeof rivalRecord.ms_surname);
+
+    g_scorecardPage = 11;
+    g_scorecardView = 111;
+    scorecardScreen_draw();
+    const int y = 180 + 20 * position;
+    const std::string caught = textAtOr(g_scorecardDrawList, 435, y);
+    const std::string bowled = textAtOr(g_scorecardDrawList, 600, y);
+    mateRecord = keptMate;
+    rivalRecord = keptRival;
+    EXPECT_EQ("c " + initialsAndSurname(fielder), caught);
+    EXPECT_EQ(std::string("b ") + db_players[static_cast<size_t>(bowler)].ms_surname, bowled);
+}
+
+// The batting card's figures measured in our font: every strike rate stands
+// at least a figure's width clear of the sixes before it and inside its box,
+// in both innings of a played match (strike rates of 100 and more among
+// them).
+TEST_F(PlayedScorecard, TheStrikeRateStandsClearOfTheSixes)
+{
+    CMatch* m = playFriendly();
+    ASSERT_NE(nullptr, m);
+    g_scorecardMatch = m;
+    const int figure = drawListTextWidth(1, "0");
+    ASSERT_GT(figure, 0);
+    int hundreds = 0;
+    for (int slot = 0; slot < 2; ++slot) {
+        const CInnings& in = m->mc_innings[slot];
+        g_scorecardPage = 11 + slot;
+        g_scorecardView = 111;
+        scorecardScreen_draw();
+        for (int c = 0; c < 11; ++c) {
+            const CBattingRecord& line = in.mc_batting[in.mi_battingOrder[c]];
+            if (line.mi_dismissal == kHowOutDidNotBat)
+                continue;
+            SCOPED_TRACE(testing::Message() << "innings " << slot + 1 << " position " << c);
+            const int y = 180 + 20 * c;
+            const CDrawTextItem* sixes = nullptr;
+            const CDrawTextItem* rate = nullptr;
+            for (const CDrawTextItem& item : g_scorecardDrawList.texts()) {
+                if (item.y != y || item.alignment != ALIGN_RIGHT)
+                    continue;
+                if (item.text == std::to_string(line.mi_strokes[5]) && item.x > 930 && item.x < 980)
+                    sixes = &item;
+                if (item.text.find('.') != std::string::npos)
+                    rate = &item;
+            }
+            ASSERT_NE(nullptr, sixes);
+            ASSERT_NE(nullptr, rate);
+            const int rateLeft = rate->x - drawListTextWidth(1, rate->text);
+            EXPECT_GE(rateLeft - sixes->x, figure) << "\"" << sixes->text << "\" then \"" << rate->text << "\"";
+            EXPECT_LE(rate->x, 1019 - 3) << rate->text;
+            hundreds += rate->text.size() >= 5 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(hundreds, 0) << "a strike rate of 100 or more";
+}
 
 TEST_F(PlayedScorecard, EveryPageOfAPlayedMatchAndItsWebPage)
 {
@@ -325,7 +495,7 @@ TEST_F(PlayedScorecard, InningsCardViewsLayOutEveryRow)
         std::vector<Placed> texts = {
             {780, 160, ALIGN_RIGHT, kHeading, 4, "R"},   {830, 160, ALIGN_RIGHT, kHeading, 4, "B"},
             {880, 160, ALIGN_RIGHT, kHeading, 4, "M"},   {920, 160, ALIGN_RIGHT, kHeading, 4, "4s"},
-            {955, 160, ALIGN_RIGHT, kHeading, 4, "6s"},  {1005, 160, ALIGN_RIGHT, kHeading, 4, "SR"},
+            {955, 160, ALIGN_RIGHT, kHeading, 4, "6s"},  {1010, 160, ALIGN_RIGHT, kHeading, 4, "SR"},
             {190, 400, ALIGN_LEFT, kHeading, 4, "Extras"}, {190, 420, ALIGN_LEFT, kHeading, 4, "Total"},
             {230, 460, ALIGN_LEFT, kHeading, 4, "Fall of Wickets"},
         };
@@ -382,7 +552,7 @@ TEST_F(PlayedScorecard, InningsCardViewsLayOutEveryRow)
                 texts.push_back({880, y, ALIGN_RIGHT, colour, 1, std::to_string(line.mi_seconds / 60)});
                 texts.push_back({920, y, ALIGN_RIGHT, colour, 1, std::to_string(line.mi_strokes[3])});
                 texts.push_back({955, y, ALIGN_RIGHT, colour, 1, std::to_string(line.mi_strokes[5])});
-                texts.push_back({1005, y, ALIGN_RIGHT, colour, 1, ""});
+                texts.push_back({1010, y, ALIGN_RIGHT, colour, 1, ""});
             }
         }
         const int32_t* x = in.mi_extras;
