@@ -2549,3 +2549,48 @@ TEST_F(PlayedScoreboard, LongSurnamesKeepToTheirCells)
     }
 }
 
+
+// The match screen's worms of a played match in its chase, both innings with
+// wides or no-balls: each ends at its innings' last legal ball, the run-rate
+// worm at the innings' rate (every run of the total over its legal balls),
+// the runs worm at its total; the overs scale of the runs worm still reads
+// 0 and 19.
+TEST_F(PlayedMatchPanels, TheMatchScreensWormsEndAtTheInningsScoreAndRate)
+{
+    CMatch* m = playIntoTheChase();
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(1, m->mi_curInnings);
+    const int keptView = matchview_currentview;
+    const int32_t most = std::max({m->mc_innings[0].getTotal(), m->mc_innings[1].getTotal(), 100});
+    const int32_t d = std::max({m->mc_innings[0].mi_legalBalls, m->mc_innings[1].mi_legalBalls, 120});
+    for (int view : {INFOVIEW_WORM, INFOVIEW_CUMULATIVE}) {
+        matchview_currentview = view;
+        CDrawList graph;
+        buildMatchGraphs(graph);
+        for (int k = 0; k <= 1; ++k) {
+            const CInnings& in = m->mc_innings[k];
+            ASSERT_GT(in.mi_extras[2] + in.mi_extras[3], 0) << "innings " << k << " has no extras";
+            const int colour = k == 0 ? 11 : 16;
+            int lastX = -1, lastY = -1;
+            for (const CDrawRectItem& r : graph.shapes())
+                if (r.kind == kDrawLineKind && r.colour == colour) {
+                    lastX = r.x2;
+                    lastY = r.y2;
+                }
+            const int32_t n = in.mi_legalBalls;
+            if (view == INFOVIEW_WORM) {
+                const float rate = std::min(static_cast<float>(in.getTotal()) * 6.0f / static_cast<float>(n), 12.0f);
+                EXPECT_EQ(330 + (n - 1) * 600 / d, lastX) << "worm, innings " << k;
+                EXPECT_EQ(659 - static_cast<int>(rate * 15.0f) + 2, lastY) << "worm, innings " << k;
+            } else {
+                EXPECT_EQ(250 + (n - 1) * 600 / d, lastX) << "runs, innings " << k;
+                EXPECT_EQ(664 - in.getTotal() * 180 / most + 2, lastY) << "runs, innings " << k;
+            }
+        }
+        if (view == INFOVIEW_CUMULATIVE) {
+            EXPECT_EQ("0", textAtOr(graph, 250, 680));
+            EXPECT_EQ("19", textAtOr(graph, 850, 680));
+        }
+    }
+    matchview_currentview = keptView;
+}
