@@ -190,6 +190,30 @@ int32_t getBallIconIndex(int32_t kind, const CInningsSummary& ball)
     }
 }
 
+namespace {
+// A bye's outcome: the readers of the records add its run, as the scorecard
+// does; the engine bowls none at present.
+constexpr int32_t kOutcomeBye = 298;
+}  // namespace
+
+bool nextScoreStep(const CInnings& innings, size_t& cursor, CScoreStep& score)
+{
+    const std::vector<CInningsSummary>& records = innings.mvo_summaries;
+    while (cursor < records.size()) {
+        const int32_t* f = records[cursor++].mi_fields;
+        if (f[kSumKind] != 1)
+            continue;
+        score.mi_runs += f[kSumRuns];
+        const int32_t outcome = f[kSumOutcome];
+        if (outcome == kOutcomeNoBall || outcome == kOutcomeWide || outcome == kOutcomeBye)
+            score.mi_runs += 1;
+        if (outcome != kOutcomeNoBall && outcome != kOutcomeWide)
+            score.mi_legalBalls += 1;
+        return true;
+    }
+    return false;
+}
+
 const char* fielderPlaceText(int32_t place)
 {
     if (place == -2)

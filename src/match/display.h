@@ -1,14 +1,16 @@
 #pragma once
 // Small services of the match engine for the match-day and scorecard screens
-// and the commentary: ball icons, the words for a fielder's place, the
-// playback of the watched ball's view record and the queue of ball
-// animations. The side names and the interval and milestone records of an
+// and the commentary: ball icons, the score after each delivery for the
+// charts, the words for a fielder's place, the playback of the watched
+// ball's view record and the queue of ball animations. The side names and the interval and milestone records of an
 // innings are CMatch members (getSideName, getSideShortName,
 // logInningsEvent), defined in display.cpp.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 
+struct CInnings;
 struct CInningsSummary;
 struct CMatch;
 struct CMatchViewRecord;
@@ -31,6 +33,20 @@ enum : int32_t {
 // summary: its length, its movement, the shot (by the batsman's hand) or
 // its outcome; 0 when no icon applies.
 int32_t getBallIconIndex(int32_t kind, const CInningsSummary& ball);
+
+// The score of an innings after one of its deliveries, as the charts draw
+// it: the legal balls bowled so far and every run of the total so far.
+struct CScoreStep {
+    int32_t mi_legalBalls = 0;
+    int32_t mi_runs = 0;
+};
+
+// Steps `score` on to the next delivery of the innings' records from
+// `cursor` (0 for the first) and moves the cursor past it; false when no
+// delivery is left. A wide or a no-ball adds its extra run and no legal
+// ball, a bye its run; the last delivery's score is the innings' legal balls
+// and total. Start with a zero score.
+bool nextScoreStep(const CInnings& innings, size_t& cursor, CScoreStep& score);
 
 // The words for where a fielder stands: -2 "behind the wicket", -1 "the
 // stumps", else the name of that fielding position (an empty text for a

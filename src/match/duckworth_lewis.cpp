@@ -83,6 +83,12 @@ int32_t dlParScore(const CMatch& match)
             ++wickets;
     if (wickets > 9)
         wickets = 9;
+    const float total = static_cast<float>(match.mc_innings[0].getTotal());
+    // Before the first legal ball of the chase the par is the first total
+    // scaled by the resource the lookup gives for no balls (which it reads
+    // as one ball) at the wickets down, plus one.
+    if (innings.mi_legalBalls == 0)
+        return static_cast<int32_t>(total * (getDlResource(0, wickets) / 100.0f)) + 1;
     // The share of the first side's resources the chase has used so far:
     // what the chasing side had, less what it still has at these balls and
     // wickets.
@@ -91,7 +97,6 @@ int32_t dlParScore(const CMatch& match)
         return 1;
     float used = (dlResourcesAvailable(match, match.mi_curInnings) - getDlResource(ballsLeft, wickets)) / first * 100.0f;
     used = std::clamp(used, 0.0f, 100.0f);
-    const float total = static_cast<float>(match.mc_innings[0].getTotal());
     return static_cast<int32_t>(total * (used / 100.0f)) + 1;
 }
 

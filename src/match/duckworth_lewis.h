@@ -31,7 +31,8 @@ struct CMatch;
 float dlResourcesAvailable(const CMatch& match, int32_t slot);
 // The runs the side batting second should have at its balls and wickets to
 // be level: the first innings' total scaled by the share of the first
-// side's resources the chase has used, plus one.
+// side's resources the chase has used, plus one; before its first legal
+// ball, scaled by the resource getDlResource gives for no balls.
 int32_t dlParScore(const CMatch& match);
 
 // The resource for b balls left and w wickets lost: b = 0 counts as 1 and b

@@ -134,7 +134,11 @@ TEST_F(DuckworthLewisTest, ParScoreAtKnownBallsAndWickets)
         int32_t type, overs, total, bowled, wickets, par;
     };
     const Case cases[] = {
-        {kMatchT20i, 20, 160, 0, 0, 1},      // nothing used yet
+        // Before the first ball: the total scaled by the lookup's resource
+        // at no balls, read as one ball (0.6), plus one.
+        {kMatchT20i, 20, 160, 0, 0, 1},      // 160 x 0.006 = 0.96
+        {kMatchT20i, 20, 208, 0, 0, 2},      // 208 x 0.006 = 1.25
+        {kMatchOdi, 50, 250, 0, 0, 2},       // 250 x 0.006 = 1.5
         {kMatchT20i, 20, 160, 60, 3, 76},    // (56.6 - 29.8) / 56.6 of 160
         {kMatchT20i, 20, 160, 72, 4, 93},    // (56.6 - 23.8) / 56.6 of 160
         {kMatchT20i, 20, 160, 72, 0, 86},    // (56.6 - 26.4) / 56.6 of 160

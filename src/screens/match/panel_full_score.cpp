@@ -82,13 +82,12 @@ void drawLimitedOversSituation(const CMatch& m)
     if (m.mi_curInnings == 1) {
         list().addText(700, 295, kLeft, kWhite, 6, "Run Rate");
         list().addText(780, 295, kLeft, kWhite, 4, "%2.2f", current.getRunRate());
-        // A chase that is over still shows its rate: 0.00 once the target
-        // is passed.
-        list().addText(860, 295, kLeft, kWhite, 6, "RR Req:");
-        float required = m.getRequiredRunRate();
-        if (required < 0.0f)
-            required = 0.0f;
-        list().addText(940, 295, kLeft, kWhite, 4, "%2.2f", required);
+        // A chase won still shows its rate, 0.00; one all out none.
+        float required = 0.0f;
+        if (shownRequiredRate(m, required)) {
+            list().addText(860, 295, kLeft, kWhite, 6, "RR Req:");
+            list().addText(940, 295, kLeft, kWhite, 4, "%2.2f", required);
+        }
     } else {
         list().addText(700, 295, kLeft, kWhite, 4, "Run Rate");
         list().addText(830, 295, kLeft, kWhite, 4, "%2.2f", current.getRunRate());

@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "app/score_format.h"
 #include "gui/chart_scale.h"
+#include "match/display.h"
 #include "match/match_texts.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/panel_common.h"
@@ -30,19 +31,14 @@ int inningsColour(int slot)
     return kInningsColour[slot % 2];
 }
 
-int32_t deliveriesOf(const CInnings& innings)
+// The legal balls the worms spread over: the longer of the two first
+// innings, at least 120. A wide or a no-ball moves no worm along.
+int32_t graphBalls(const CMatch& m)
 {
-    return innings.mi_legalBalls + innings.mi_extraDeliveries;
-}
-
-// The deliveries the worms spread over: the longer of the two first innings,
-// at least 120.
-int32_t graphDeliveries(const CMatch& m)
-{
-    int32_t d = deliveriesOf(m.mc_innings[0]);
+    int32_t balls = m.mc_innings[0].mi_legalBalls;
     if (m.mi_curInnings >= 1)
-        d = std::max(d, deliveriesOf(m.mc_innings[1]));
-    return std::max(d, 120);
+        balls = std::max(balls, m.mc_innings[1].mi_legalBalls);
+    return std::max(balls, 120);
 }
 
 // Half the height of a line of the axis font: a scale label stands centred
@@ -80,9 +76,9 @@ void runRateWorm(CDrawList& list, const CMatch& m)
         scaleMark(list, 329, 659 - 15 * rate, rate);
     list.addText(230, 570, kLeft, kWhite, kAxisFont, "Run Rate");
 
-    // The overs scale under the axis, six deliveries an over, and its title
-    // below it.
-    const int32_t d = graphDeliveries(m);
+    // The overs scale under the axis, six balls an over, and its title below
+    // it.
+    const int32_t d = graphBalls(m);
     const int32_t overs = d / 6;
     const int32_t overStep = overs <= 20 ? 2 : overs <= 50 ? 5 : 10;
     for (int32_t over = 0; over <= overs; over += overStep) {
@@ -94,14 +90,15 @@ void runRateWorm(CDrawList& list, const CMatch& m)
     for (int k = 0; k <= lastGraphInnings(m); ++k) {
         int px = 330;
         int py = 659;
-        int n = 0;
-        int runs = 0;
-        for (const CInningsSummary& s : m.mc_innings[k].mvo_summaries) {
-            if (s.kind() != 1)
+        size_t cursor = 0;
+        CScoreStep score;
+        while (nextScoreStep(m.mc_innings[k], cursor, score)) {
+            // No rate stands before the first legal ball.
+            const int32_t n = score.mi_legalBalls;
+            if (n == 0)
                 continue;
-            ++n;
-            runs += s.mi_fields[kSumRuns];
-            const float rate = std::min(static_cast<float>(runs) * 6.0f / static_cast<float>(n), 12.0f);
+            const float rate =
+                std::min(static_cast<float>(score.mi_runs) * 6.0f / static_cast<float>(n), 12.0f);
             const int x = 330 + (n - 1) * 600 / d;
             const int y = 659 - static_cast<int>(rate * 15.0f);
             thickLine(list, px, py, x, y, inningsColour(k));
@@ -117,7 +114,7 @@ void runsWorm(CDrawList& list, const CMatch& m)
     if (m.mi_curInnings >= 1)
         most = std::max(most, m.mc_innings[1].getTotal());
     most = std::max(most, 100);
-    const int32_t d = graphDeliveries(m);
+    const int32_t d = graphBalls(m);
 
     // The runs axis rises to the height of the highest total.
     list.addLine(249, 666, 999, 666, kWhite);
@@ -135,15 +132,11 @@ void runsWorm(CDrawList& list, const CMatch& m)
     for (int k = 0; k <= lastGraphInnings(m); ++k) {
         int px = 250;
         int py = 664;
-        int n = 0;
-        int runs = 0;
-        for (const CInningsSummary& s : m.mc_innings[k].mvo_summaries) {
-            if (s.kind() != 1)
-                continue;
-            ++n;
-            runs += s.mi_fields[kSumRuns];
-            const int x = 250 + (n - 1) * 600 / d;
-            const int y = 664 - runs * 180 / most;
+        size_t cursor = 0;
+        CScoreStep score;
+        while (nextScoreStep(m.mc_innings[k], cursor, score)) {
+            const int x = 250 + std::max(score.mi_legalBalls - 1, 0) * 600 / d;
+            const int y = 664 - score.mi_runs * 180 / most;
             thickLine(list, px, py, x, y, inningsColour(k));
             px = x;
             py = y;

@@ -3,6 +3,9 @@
 // conditions of the day.
 
 #include "app/score_format.h"
+
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "competitions/conditions.h"
@@ -68,6 +71,20 @@ void bowlerRow(const CInnings& innings, int32_t slot)
     list().addText(676, 287, kLeft, kGrey, 1, "%d.%d overs", line.mi_balls / 6, line.mi_balls % 6);
 }
 
+// One field of the rates band, a label and its value `offset` pixels right
+// of it (no value when empty), in the small grey font: at x, or further
+// right by as little as keeps two spaces of our font between it and the
+// field before, which ends at `end`. Returns where the field ends.
+int rateField(int x, int end, const char* label, int offset, const char* value)
+{
+    x = std::max(x, end + drawListTextWidth(1, "  "));
+    list().addText(x, 318, kLeft, kGrey, 1, "%s", label);
+    if (value[0] == '\0')
+        return x + drawListTextWidth(1, label);
+    list().addText(x + offset, 318, kLeft, kGrey, 1, "%s", value);
+    return x + offset + drawListTextWidth(1, value);
+}
+
 }  // namespace
 
 void drawScoreboard()
@@ -114,9 +131,11 @@ void drawScoreboard()
     list().addText(429, 148, kLeft, kWhite, 8, "%s", m->getSideShortName(innings.mi_battingTeam));
     list().addText(681, 148, kLeft, kWhite, 8, "%s", scoreText(total, wickets, false, australianScoreFormat(), false).c_str());
 
-    list().addText(620, 318, kLeft, kGrey, 1, "Run Rate");
-    list().addText(695, 318, kLeft, kGrey, 1, "%2.2f", runRateOf(total, innings.mi_legalBalls));
-
+    // The rates band, left to right: the over line and, in the chase, the
+    // required rate (or the partnership of a multi-day match), then the run
+    // rate.
+    int end = 0;
+    char text[32];
     if (!isMultiDayType(m->mi_type)) {
         int32_t over = 0;
         int32_t length = 0;
@@ -125,23 +144,22 @@ void drawScoreboard()
         const bool inningsOver = wickets >= 10 || (innings.mi_overs > 0 && balls >= 6 * innings.mi_overs) ||
                                  m->mi_state == kStateMatchOver;
         // A finished innings shows the overs it lasted, not an over to come.
-        // The over line starts far enough left that the widest of those,
-        // "Overs 19.5/20" in our font, ends clear of "R.R. Req".
-        constexpr int kOverLineX = 377;
         if (!inningsOver)
-            list().addText(kOverLineX, 318, kLeft, kGrey, 1, "Over %d/%d", over, length);
+            std::snprintf(text, sizeof text, "Over %d/%d", over, length);
         else if (balls % 6 == 0)
-            list().addText(kOverLineX, 318, kLeft, kGrey, 1, "Overs %d/%d", balls / 6, length);
+            std::snprintf(text, sizeof text, "Overs %d/%d", balls / 6, length);
         else
-            list().addText(kOverLineX, 318, kLeft, kGrey, 1, "Overs %d.%d/%d", balls / 6, balls % 6, length);
-        if (m->mi_curInnings == 1) {
-            float required = m->getRequiredRunRate();
-            if (required < 0.0f)
-                required = 0.0f;
-            list().addText(489, 318, kLeft, kGrey, 1, "R.R. Req");
-            list().addText(559, 318, kLeft, kGrey, 1, "%2.2f", required);
+            std::snprintf(text, sizeof text, "Overs %d.%d/%d", balls / 6, balls % 6, length);
+        end = rateField(377, end, text, 0, "");
+        float required = 0.0f;
+        if (m->mi_curInnings == 1 && shownRequiredRate(*m, required)) {
+            std::snprintf(text, sizeof text, "%2.2f", required);
+            end = rateField(489, end, "R.R. Req", 70, text);
         }
     } else if (wickets < 10) {
-        list().addText(399, 318, kLeft, kGrey, 1, "Partnership: %d", innings.mc_partnerships[wickets].getRuns());
+        std::snprintf(text, sizeof text, "Partnership: %d", innings.mc_partnerships[wickets].getRuns());
+        end = rateField(399, end, text, 0, "");
     }
+    std::snprintf(text, sizeof text, "%2.2f", runRateOf(total, innings.mi_legalBalls));
+    rateField(620, end, "Run Rate", 75, text);
 }

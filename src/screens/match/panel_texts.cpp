@@ -246,6 +246,15 @@ float runRateOf(int32_t runs, int32_t balls)
     return static_cast<float>(runs) / static_cast<float>(balls) * 6.0f;
 }
 
+bool shownRequiredRate(const CMatch& m, float& rate)
+{
+    rate = 0.0f;
+    if (m.mc_innings[1].countWicketsFallen() >= 10)
+        return false;
+    rate = std::max(m.getRequiredRunRate(), 0.0f);
+    return true;
+}
+
 std::string shortPlayerName(int32_t player)
 {
     const CPlayer& p = panels::playerOf(player);

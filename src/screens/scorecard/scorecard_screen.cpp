@@ -12,6 +12,7 @@
 #include "gui/draw.h"
 #include "gui/popup.h"
 #include "gui/sprite.h"
+#include "match/display.h"
 #include "match/match.h"
 #include "match/match_texts.h"
 #include "people/player.h"
@@ -672,13 +673,11 @@ void drawRunRateWorm()
         list.addText(420 + dx, 157, ALIGN_LEFT, kWhite, 5, "%s", scoreText(in).c_str());
         list.addText(480 + dx, 157, ALIGN_LEFT, kWhite, 5, "RR: %2.2f", runRateOf(in));
     }
-    const auto deliveries = [&](int s) {
-        const CInnings& in = m.mc_innings[s];
-        return std::max(120, in.mi_legalBalls + in.mi_extras[2] + in.mi_extras[3]);
-    };
-    int n = deliveries(0);
+    // The worms spread over legal balls: a wide or a no-ball moves them no
+    // further along.
+    int n = std::max(120, m.mc_innings[0].mi_legalBalls);
     if (m.mi_curInnings == 1)
-        n = std::max(n, deliveries(1));
+        n = std::max(n, m.mc_innings[1].mi_legalBalls);
     for (int k = 0; k < 9; ++k)
         list.addText(220, 180 + 60 * k, ALIGN_CENTRE, kWhite, 1, "%d", 16 - 2 * k);
     // The overs scale under the axis, its title below it.
@@ -695,20 +694,21 @@ void drawRunRateWorm()
         if (in.mb_started == 0)
             continue;
         const float scale = 750.0f / static_cast<float>(n);
-        int d = 0;
-        int32_t c = 0;
         float px = 0.0f;
         float py = 0.0f;
-        for (const CInningsSummary& r : in.mvo_summaries) {
-            if (r.kind() != 1)
+        size_t cursor = 0;
+        CScoreStep score;
+        while (nextScoreStep(in, cursor, score)) {
+            // No rate stands before the first legal ball.
+            const int32_t balls = score.mi_legalBalls;
+            if (balls == 0)
                 continue;
-            const float x = static_cast<float>(d) * scale;
-            c += r.mi_fields[kSumRuns];
-            const float rate = std::min(16.0f, static_cast<float>(c) / static_cast<float>(d + 1) * 6.0f);
+            const float x = static_cast<float>(balls - 1) * scale;
+            const float rate =
+                std::min(16.0f, static_cast<float>(score.mi_runs) / static_cast<float>(balls) * 6.0f);
             const float y = rate * 30.0f;
             list.addLine(static_cast<int>(px + 250), static_cast<int>(660 - py), static_cast<int>(x + 250),
                          static_cast<int>(660 - y), keys[s]);
-            ++d;
             px = x;
             py = y;
         }
@@ -744,25 +744,20 @@ void drawCumulativeChart()
     constexpr int kRight = 1000;
     constexpr int kTop = 285;
     constexpr int kBottom = 660;
-    // Every delivery, wides and no-balls too, is one step along: the overs
-    // scale counts six deliveries an over and runs to the match's overs, or
-    // further when an innings took more deliveries; the run scale runs past
-    // the highest total the lines reach.
+    // Every legal ball is one step along, and every run of the total one up:
+    // the overs scale runs to the match's overs, or further when an innings
+    // lasted longer; the run scale runs past the highest total the lines
+    // reach.
     int32_t balls = 0;
     int32_t top = 0;
     for (const CInnings& in : m.mc_innings) {
         if (in.mb_started == 0)
             continue;
-        int32_t c = 0;
-        int32_t deliveries = 0;
-        for (const CInningsSummary& r : in.mvo_summaries) {
-            if (r.kind() != 1)
-                continue;
-            c += r.mi_fields[kSumRuns];
-            top = std::max(top, c);
-            ++deliveries;
-        }
-        balls = std::max({balls, deliveries, in.mi_legalBalls});
+        size_t cursor = 0;
+        CScoreStep score;
+        while (nextScoreStep(in, cursor, score))
+            top = std::max(top, score.mi_runs);
+        balls = std::max({balls, score.mi_legalBalls, in.mi_legalBalls});
         top = std::max(top, in.getTotal());
     }
     int32_t overs = std::max<int32_t>(1, (balls + 5) / 6);
@@ -791,17 +786,13 @@ void drawCumulativeChart()
         const CInnings& in = m.mc_innings[k];
         if (in.mb_started == 0)
             continue;
-        int32_t c = 0;
-        int32_t b = 0;
         int px = 0;
         int py = 0;
-        for (const CInningsSummary& r : in.mvo_summaries) {
-            if (r.kind() != 1)
-                continue;
-            c += r.mi_fields[kSumRuns];
-            ++b;
-            const int x = static_cast<int>(static_cast<float>(std::min(b, 6 * overs)) * xScale);
-            const int y = static_cast<int>(static_cast<float>(c) * yScale);
+        size_t cursor = 0;
+        CScoreStep score;
+        while (nextScoreStep(in, cursor, score)) {
+            const int x = static_cast<int>(static_cast<float>(std::min(score.mi_legalBalls, 6 * overs)) * xScale);
+            const int y = static_cast<int>(static_cast<float>(score.mi_runs) * yScale);
             if (x != px || y != py)
                 list.addLine(px + kLeft, kBottom - py, x + kLeft, kBottom - y, colours[k]);
             px = x;

@@ -947,11 +947,13 @@ TEST_F(MatchPanels, ConditionsBoxParScoreOnlyInTheChase)
     CInnings& first = m.mc_innings[0];
     bat(first.mc_batting[0], 1, 100);
     bat(first.mc_batting[1], -1, 50);
-    // Both sides start with the whole of their resources and the chase has
-    // 50 of them left with 120 balls to come and no wicket down: half used.
+    // Both sides start with the whole of their resources and the chase, an
+    // over in, has 50 of them left with 114 balls to come and no wicket
+    // down: half used.
     m.mc_innings[0].mf_resourceAtStart = 100.0f;
     m.mc_innings[1].mf_resourceAtStart = 100.0f;
-    g_dlResources[kDlRows - 120][0] = 50.0f;
+    m.mc_innings[1].mi_legalBalls = 6;
+    g_dlResources[kDlRows - 114][0] = 50.0f;
     drawConditionsBox();
     EXPECT_TRUE(hasText("5 overs to be official"));
     EXPECT_FALSE(hasText("Team Two Par DL Score: 76"));

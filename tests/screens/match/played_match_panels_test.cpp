@@ -684,14 +684,24 @@ TEST_F(PlayedMatchPanels, AChaseWonRequiresARateOfNothing)
     EXPECT_EQ("0.00", textAtOr(g_matchDrawLists, 940, 295));
 
     drawView(SCOREPANEL_SCOREBOARD, INFOVIEW_RECENT_OVERS);
-    EXPECT_TRUE(hasText("R.R. Req"));
-    EXPECT_EQ("0.00", textAtOr(g_matchDrawLists, 559, 318));
-    // The finished chase shows the overs it lasted, clear of the rate.
+    // The finished chase shows the overs it lasted, two spaces of our font
+    // clear of the required rate, which moves right just that far from its
+    // place; the rate stands 70 pixels right of its label.
     const int32_t balls = chase.mi_legalBalls;
     ASSERT_NE(0, balls % 6) << "the seed's chase is won on a ball inside an over";
     char overs[32];
     std::snprintf(overs, sizeof overs, "Overs %d.%d/20", balls / 6, balls % 6);
-    EXPECT_TRUE(hasText(overs));
+    const CDrawTextItem* overLine = findText(g_matchDrawLists, overs);
+    const CDrawTextItem* required = findText(g_matchDrawLists, "R.R. Req");
+    ASSERT_NE(nullptr, overLine);
+    ASSERT_NE(nullptr, required);
+    const int gap = drawListTextWidth(1, "  ");
+    EXPECT_EQ(std::max(489, boxOf(*overLine).right + gap), required->x);
+    EXPECT_EQ("0.00", textAtOr(g_matchDrawLists, required->x + 70, 318));
+    // Every field of the band, the run rate too, stands that far apart.
+    const CDrawTextItem* runRate = findText(g_matchDrawLists, "Run Rate");
+    ASSERT_NE(nullptr, runRate);
+    EXPECT_GE(runRate->x - boxOf(*textAt(g_matchDrawLists, required->x + 70, 318)).right, gap);
     expectRowApart(g_matchDrawLists, 318, "scoreboard");
 }
 
@@ -807,7 +817,8 @@ TEST_F(PlayedMatchPanels, TheScorecardChartsOfAPlayedMatchKeepToTheirScales)
     int32_t extraDeliveries = 0;
     for (int slot = 0; slot < 2; ++slot) {
         const CInnings& in = m->mc_innings[slot];
-        const int32_t deliveries = in.mi_legalBalls + in.mi_extras[2] + in.mi_extras[3];
+        // One step right a legal ball: a wide or a no-ball only rises.
+        const int32_t deliveries = in.mi_legalBalls;
         extraDeliveries += in.mi_extras[2] + in.mi_extras[3];
         int steps = 0;
         int right = 0;
@@ -1016,7 +1027,9 @@ TEST_F(PlayedMatchPanels, TheMatchScreensGraphsHaveTheirScales)
         for (const CInningsSummary& s : m->mc_innings[k].mvo_summaries) {
             if (s.kind() != 1)
                 continue;
-            total += s.mi_fields[kSumRuns];
+            // Every run of the total: a wide or a no-ball adds its extra.
+            const int32_t outcome = s.mi_fields[kSumOutcome];
+            total += s.mi_fields[kSumRuns] + (outcome == 180 || outcome == 181 ? 1 : 0);
             const int to = 664 - total * 180 / most;
             EXPECT_GE(rises.count({from, to}), 1u) << "innings " << k << ", ball " << balls << ", " << total;
             from = to;
@@ -1181,10 +1194,10 @@ TEST_F(PlayedMatchPanels, NoTelevisionReplayOutlastsThePlayItShows)
     EXPECT_GT(replays, 0) << "no third umpire's replay in the match played";
 }
 
-// The scorecard's run-rate worm of a played innings ends at the batsmen's
-// run rate over every delivery bowled: runs from extras do not raise it,
-// while wides and no-balls still move it one step along.
-TEST_F(PlayedMatchPanels, TheScorecardWormLeavesOutTheExtras)
+// The scorecard's run-rate worm of a played innings with extras ends at the
+// innings' own run rate, every run of its total over its legal balls, and at
+// its last legal ball.
+TEST_F(PlayedMatchPanels, TheScorecardWormEndsAtTheInningsRate)
 {
     CMatch* m = playIntoTheChase();
     ASSERT_NE(nullptr, m);
@@ -1195,26 +1208,21 @@ TEST_F(PlayedMatchPanels, TheScorecardWormLeavesOutTheExtras)
     scorecardScreen_draw();
 
     const CInnings& first = m->mc_innings[0];
-    int32_t batted = 0;
-    for (const CBattingRecord& line : first.mc_batting)
-        batted += line.getRuns();
-    int32_t extras = 0;
-    for (int32_t e : first.mi_extras)
-        extras += e;
-    ASSERT_GT(extras, 0) << "choose a match whose first innings has extras";
-    ASSERT_EQ(first.getTotal(), batted + extras);
-    int segments = 0;
+    ASSERT_GT(first.mi_extras[2] + first.mi_extras[3], 0) << "choose a match whose first innings has extras";
+    int lastX = -1;
     int lastY = -1;
     for (const CDrawRectItem& r : g_scorecardDrawList.shapes()) {
         if (r.kind != kDrawLineKind || r.colour != 14)
             continue;
-        ++segments;
+        lastX = r.x2;
         lastY = r.y2;
     }
-    // One segment a delivery, wides and no-balls included.
-    EXPECT_GE(segments, first.mi_legalBalls);
-    const float rate = std::min(16.0f, static_cast<float>(batted) * 6.0f / static_cast<float>(segments));
-    EXPECT_NEAR(660.0f - rate * 30.0f, static_cast<float>(lastY), 1.0f);
+    const float rate =
+        std::min(16.0f, static_cast<float>(first.getTotal()) / static_cast<float>(first.mi_legalBalls) * 6.0f);
+    EXPECT_EQ(static_cast<int>(660.0f - rate * 30.0f), lastY);
+    const int n = std::max(120, first.mi_legalBalls);
+    EXPECT_EQ(static_cast<int>(static_cast<float>(first.mi_legalBalls - 1) * (750.0f / static_cast<float>(n)) + 250.0f),
+              lastX);
 
     g_scorecardDrawList.clear();
     g_scorecardMatch = savedMatch;
@@ -2799,4 +2807,50 @@ TEST_F(PlayedScoreboard, LongSurnamesKeepToTheirCells)
             << item->text;
         EXPECT_GE(shown.size(), 8u) << "the name is drawn: " << item->text;
     }
+}
+
+
+// The match screen's worms of a played match in its chase, both innings with
+// wides or no-balls: each ends at its innings' last legal ball, the run-rate
+// worm at the innings' rate (every run of the total over its legal balls),
+// the runs worm at its total; the overs scale of the runs worm still reads
+// 0 and 19.
+TEST_F(PlayedMatchPanels, TheMatchScreensWormsEndAtTheInningsScoreAndRate)
+{
+    CMatch* m = playIntoTheChase();
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(1, m->mi_curInnings);
+    const int keptView = matchview_currentview;
+    const int32_t most = std::max({m->mc_innings[0].getTotal(), m->mc_innings[1].getTotal(), 100});
+    const int32_t d = std::max({m->mc_innings[0].mi_legalBalls, m->mc_innings[1].mi_legalBalls, 120});
+    for (int view : {INFOVIEW_WORM, INFOVIEW_CUMULATIVE}) {
+        matchview_currentview = view;
+        CDrawList graph;
+        buildMatchGraphs(graph);
+        for (int k = 0; k <= 1; ++k) {
+            const CInnings& in = m->mc_innings[k];
+            ASSERT_GT(in.mi_extras[2] + in.mi_extras[3], 0) << "innings " << k << " has no extras";
+            const int colour = k == 0 ? 11 : 16;
+            int lastX = -1, lastY = -1;
+            for (const CDrawRectItem& r : graph.shapes())
+                if (r.kind == kDrawLineKind && r.colour == colour) {
+                    lastX = r.x2;
+                    lastY = r.y2;
+                }
+            const int32_t n = in.mi_legalBalls;
+            if (view == INFOVIEW_WORM) {
+                const float rate = std::min(static_cast<float>(in.getTotal()) * 6.0f / static_cast<float>(n), 12.0f);
+                EXPECT_EQ(330 + (n - 1) * 600 / d, lastX) << "worm, innings " << k;
+                EXPECT_EQ(659 - static_cast<int>(rate * 15.0f) + 2, lastY) << "worm, innings " << k;
+            } else {
+                EXPECT_EQ(250 + (n - 1) * 600 / d, lastX) << "runs, innings " << k;
+                EXPECT_EQ(664 - in.getTotal() * 180 / most + 2, lastY) << "runs, innings " << k;
+            }
+        }
+        if (view == INFOVIEW_CUMULATIVE) {
+            EXPECT_EQ("0", textAtOr(graph, 250, 680));
+            EXPECT_EQ("19", textAtOr(graph, 850, 680));
+        }
+    }
+    matchview_currentview = keptView;
 }

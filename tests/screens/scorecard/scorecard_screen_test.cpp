@@ -767,10 +767,10 @@ TEST_F(ScorecardScreen, WormAndCumulativeChartScales)
     EXPECT_NE(nullptr, textAt(530, 182));   // the score column of the key
 }
 
-// The worm's overs scale: the first innings' deliveries (at least 120);
-// while the second innings is being played, its deliveries (wides and
-// no-balls counted) stretch the scale when they are more, so a long chase
-// stays on the chart.
+// The worm's overs scale: the first innings' legal balls (at least 120);
+// while the second innings is being played, its legal balls stretch the
+// scale when they are more, so a long chase stays on the chart. Wides and
+// no-balls stretch nothing.
 TEST_F(ScorecardScreen, WormOversScaleStretchesForTheCurrentSecondInnings)
 {
     struct Case {
@@ -778,7 +778,7 @@ TEST_F(ScorecardScreen, WormOversScaleStretchesForTheCurrentSecondInnings)
         const char* lastLabel;   // the over number at the right end, x 1000
         int lastX;               // where the chase's worm ends
     };
-    // 300 deliveries in the chase: 290 legal balls, 6 wides, 4 no-balls.
+    // 310 deliveries in the chase: 300 legal balls, 6 wides, 4 no-balls.
     const Case cases[] = {
         {1, "50", 250 + static_cast<int>(299.0f * (750.0f / 300.0f))},
         {0, "20", 250 + static_cast<int>(299.0f * (750.0f / 120.0f))},
@@ -786,11 +786,14 @@ TEST_F(ScorecardScreen, WormOversScaleStretchesForTheCurrentSecondInnings)
     CMatch& m = twentyOver();
     m.mi_length = 50;
     CInnings& b = m.mc_innings[1];
-    b.mi_legalBalls = 290;
+    b.mi_legalBalls = 300;
     b.mi_extras[2] = 6;
     b.mi_extras[3] = 4;
-    for (int k = 0; k < 300; ++k)
+    for (int k = 0; k < 310; ++k) {
         ball(b, k / 6, 2, 12, 0);
+        if (k % 31 == 30)
+            b.mvo_summaries.back().mi_fields[kSumOutcome] = k < 186 ? 181 : 180;
+    }
     g_scorecardMatch = &m;
     for (const Case& c : cases) {
         m.mi_curInnings = c.curInnings;
