@@ -128,8 +128,14 @@ TEST_F(MatchControlsTest, EachOverHaltsOnlyWhenTheOverHasEnded)
                 EXPECT_FALSE(halted && !asked)
                     << over << " halted after " << innings.mi_legalBalls - overStart << " legal balls";
                 EXPECT_TRUE(g_changeBowlerButton->mb_disabled) << over << " offers a bowling change";
-                if (innings.mi_legalBalls == overStart)
-                    ++openedWithExtra;
+                if (innings.mi_legalBalls == overStart && ++openedWithExtra == 1 && !asked) {
+                    // The screen opened again there (a visit elsewhere, a
+                    // load) lays the panel out with no bowling change either.
+                    answerEverything();
+                    g_window->mp_leave();
+                    setScreen(m_application, kMatchScreen);
+                    EXPECT_TRUE(g_changeBowlerButton->mb_disabled) << over << " reopened";
+                }
             }
         }
         answerEverything();
