@@ -223,14 +223,14 @@ const char* mainButtonCaption(int32_t mode, int32_t state)
     return state == PLAYSTATE_RUNNING ? "Pause" : "Continue";
 }
 
-bool clockDelay(int32_t mode, int32_t legalBalls, int32_t& delay)
+bool clockDelay(int32_t mode, int32_t legalBalls, bool overEnded, int32_t& delay)
 {
     delay = 0;
     if (mode == PLAYMODE_MANUAL_BALL)
         return false;
-    const bool overComplete = legalBalls % 6 == 0;
     if (mode == PLAYMODE_MANUAL_OVER)
-        return !overComplete;
+        return !overEnded;
+    const bool overComplete = legalBalls % 6 == 0;
     const ModeRow* row = modeRow(mode);
     if (!row)
         return true;
@@ -240,6 +240,11 @@ bool clockDelay(int32_t mode, int32_t legalBalls, int32_t& delay)
     if (overComplete)
         delay += row->extra;
     return true;
+}
+
+bool overHasEnded(const CMatch& m)
+{
+    return m.currentInnings().mi_legalBalls % 6 == 0 && m.mi_overExtras == 0;
 }
 
 CMatch* watchedMatch()
@@ -279,7 +284,7 @@ bool matchDayClockTick()
     if (!m)
         return false;
     int32_t delay = 0;
-    if (!clockDelay(seam.playMode(), m->currentInnings().mi_legalBalls, delay))
+    if (!clockDelay(seam.playMode(), m->currentInnings().mi_legalBalls, overHasEnded(*m), delay))
         return false;
     if (g_ballTickCount < delay)
         return false;
@@ -342,8 +347,10 @@ void bowlNextBall()
     if (isStopState(state))
         haltPlay();
 
-    const int32_t legal = watched->currentInnings().mi_legalBalls;
-    if (legal % 6 != 0 || isStopState(state)) {
+    // An opening wide or no-ball leaves the legal balls a multiple of six,
+    // but the over it begins has not ended.
+    const bool overEnded = overHasEnded(*watched);
+    if (!overEnded || isStopState(state)) {
         seam.setChangeBowlerEnabled(false);
     } else {
         if (g_pauseAtOverEnd) {
@@ -355,7 +362,7 @@ void bowlNextBall()
     }
 
     const int32_t mode = seam.playMode();
-    if (mode == PLAYMODE_MANUAL_BALL || (mode == PLAYMODE_MANUAL_OVER && legal % 6 == 0)) {
+    if (mode == PLAYMODE_MANUAL_BALL || (mode == PLAYMODE_MANUAL_OVER && overEnded)) {
         g_pauseAtOverEnd = 0;
         g_playState = PLAYSTATE_HALTED;
         relabelMainButton();
@@ -614,10 +621,10 @@ CPlayerChoice newBowlerChoice(const CMatch& m)
     const bool end1 = m.mi_bowler == m.mi_endBowler1;
     const int32_t last = end1 ? m.mi_endBowler2 : m.mi_endBowler1;
     const int32_t next = end1 ? m.mi_endBowler1 : m.mi_endBowler2;
-    if (isSlot(last)) {
+    // The bowler of the last over may not be chosen: his row is shown as
+    // such, without a tick that would read as a second choice.
+    if (isSlot(last))
         choice.mb_enabled[last] = 0;
-        choice.mb_ticked[last] = 1;
-    }
     if (isSlot(next)) {
         choice.mb_ticked[next] = 1;
         choice.mi_selected = next;

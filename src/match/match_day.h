@@ -77,9 +77,10 @@ const char* playModeCaption(int32_t mode);
 // The main button's caption for a mode and play state.
 const char* mainButtonCaption(int32_t mode, int32_t state);
 // The clock's delay in ticks before the next ball, and whether the clock
-// bowls at all: false in mode 2051, and in mode 2052 once the over is
-// complete.
-bool clockDelay(int32_t mode, int32_t legalBalls, int32_t& delay);
+// bowls at all: false in mode 2051, and in mode 2052 once the over has
+// ended (overEnded, see overHasEnded). The pause between overs is added
+// when the legal balls are a multiple of six.
+bool clockDelay(int32_t mode, int32_t legalBalls, bool overEnded, int32_t& delay);
 
 // One match message.
 struct CMatchMessage {
@@ -226,6 +227,13 @@ extern int32_t g_dayEndDate[3];
 // The watched match (db_matches at g_watchedMatch), or null when the index
 // is outside the table.
 CMatch* watchedMatch();
+
+// Whether the current over of the match's innings has ended, so that the
+// next ball begins a new one: the legal balls are a multiple of six (none
+// at the start of an innings) and no wide or no-ball of the next over has
+// been bowled yet. Each Over halts, and a bowling change is offered, only
+// then.
+bool overHasEnded(const CMatch& match);
 
 // Halts play: halted state, no pause at the over's end, the caption.
 void haltPlay();

@@ -124,25 +124,27 @@ TEST(MatchDayClock, DelayAndCaptionFollowThePlayMode)
     struct Case {
         int32_t mode;
         int32_t legal;
+        bool overEnded;
         bool bowls;
         int32_t delay;
     };
     const Case cases[] = {
-        {PLAYMODE_MANUAL_BALL, 3, false, 0},
-        {PLAYMODE_MANUAL_OVER, 0, false, 0},  // a new innings counts as a complete over
-        {PLAYMODE_MANUAL_OVER, 6, false, 0},
-        {PLAYMODE_MANUAL_OVER, 7, true, 0},
-        {PLAYMODE_AUTO_SLOW, 0, true, 50},
-        {PLAYMODE_AUTO_SLOW, 1, true, 25},
-        {PLAYMODE_AUTO_NORMAL, 12, true, 35},
-        {PLAYMODE_AUTO_FAST, 6, true, 21},
-        {PLAYMODE_AUTO_FAST, 8, true, 0},
-        {PLAYMODE_AUTO_MANIC, 0, true, 3},
-        {PLAYMODE_AUTO_MANIC, 5, true, 0},
+        {PLAYMODE_MANUAL_BALL, 3, false, false, 0},
+        {PLAYMODE_MANUAL_OVER, 0, true, false, 0},  // a new innings counts as a complete over
+        {PLAYMODE_MANUAL_OVER, 6, true, false, 0},
+        {PLAYMODE_MANUAL_OVER, 6, false, true, 0},  // after an opening wide the over goes on
+        {PLAYMODE_MANUAL_OVER, 7, false, true, 0},
+        {PLAYMODE_AUTO_SLOW, 0, true, true, 50},
+        {PLAYMODE_AUTO_SLOW, 1, false, true, 25},
+        {PLAYMODE_AUTO_NORMAL, 12, true, true, 35},
+        {PLAYMODE_AUTO_FAST, 6, true, true, 21},
+        {PLAYMODE_AUTO_FAST, 8, false, true, 0},
+        {PLAYMODE_AUTO_MANIC, 0, true, true, 3},
+        {PLAYMODE_AUTO_MANIC, 5, false, true, 0},
     };
     for (const Case& c : cases) {
         int32_t delay = -1;
-        EXPECT_EQ(c.bowls, clockDelay(c.mode, c.legal, delay)) << c.mode << " " << c.legal;
+        EXPECT_EQ(c.bowls, clockDelay(c.mode, c.legal, c.overEnded, delay)) << c.mode << " " << c.legal;
         if (c.bowls) {
             EXPECT_EQ(c.delay, delay) << c.mode << " " << c.legal;
         }
@@ -693,7 +695,7 @@ TEST_F(MatchDayTest, TheUserFieldingSideChoosesItsBowlers)
     CPlayerChoice choice = newBowlerChoice(m);
     EXPECT_EQ(0, choice.mb_enabled[keeper]);
     EXPECT_EQ(0, choice.mb_enabled[m.mi_endBowler2]);
-    EXPECT_EQ(1, choice.mb_ticked[m.mi_endBowler2]);
+    EXPECT_EQ(0, choice.mb_ticked[m.mi_endBowler2]) << "the bowler of the last over is no second choice";
     EXPECT_EQ(m.mi_endBowler1, choice.mi_selected);
     EXPECT_EQ(choice.mi_selected, choice.mi_preselected);
 

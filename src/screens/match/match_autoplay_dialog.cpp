@@ -150,12 +150,6 @@ bool runAutoplay()
     g_autoplayDialog->reset();
     // At the day's stop there is nothing left to autoplay or take.
     const CMatch* after = watchedMatch();
-    // The computer batted through the autoplay, each batsman by the bowler:
-    // a lock box shows whether its batsman still plays every bowler alike.
-    if (after)
-        for (int k = 0; k < 2; ++k)
-            if (g_lockAggressionBoxes[k])
-                g_lockAggressionBoxes[k]->mb_checked = battingAggressionLocked(*after, k + 1) ? 1 : 0;
     if (after && (after->mi_state == kStateMatchOver || after->mi_state == kStateCloseOfPlay))
         for (CButton* b : {g_autoplayButton, g_powerplayButton})
             if (b)

@@ -162,6 +162,22 @@ bool infoViewOfItem(int32_t itemId, CInfoViewChoice& choice)
     }
 }
 
+void selectShownInfoView()
+{
+    if (!g_infoPanelList)
+        return;
+    for (const CListItem& item : g_infoPanelList->mv_items) {
+        CInfoViewChoice choice;
+        if (infoViewOfItem(item.mi_id, choice) && choice.mi_view == matchview_currentview) {
+            g_infoPanelList->selectById(item.mi_id);
+            return;
+        }
+    }
+    logMessage("Information panel: view %d is not offered, Recent Overs shown", matchview_currentview);
+    matchview_currentview = INFOVIEW_RECENT_OVERS;
+    g_infoPanelList->selectById(1);
+}
+
 bool overGridCellAt(int x, int y, int& column, int& row)
 {
     column = row = -1;
@@ -381,6 +397,17 @@ bool handlePanelControls(bool upPressed, bool downPressed)
         }
     }
 
+    // The lock boxes: a click has ticked or unticked the box; the batsman
+    // keeps the lock as the box now shows it.
+    for (int k = 0; k < 2; ++k) {
+        if (!takeClick(g_lockAggressionBoxes[k]))
+            continue;
+        if (g_userRole == USER_BATTING)
+            setBattingAggressionLocked(*m, k + 1, g_lockAggressionBoxes[k]->mb_checked != 0);
+        g_lockAggressionBoxes[k]->mb_checked = battingAggressionLocked(*m, k + 1) ? 1 : 0;
+        redraw = true;
+    }
+
     // Aggression and plans.
     for (int pair = 0; pair < 4; ++pair) {
         for (int side = 0; side < 2; ++side) {
@@ -390,8 +417,7 @@ bool handlePanelControls(bool upPressed, bool downPressed)
             if (g_userRole == USER_BATTING) {
                 const int batsman = pair < 2 ? 1 : 2;
                 const int bowler = pair % 2 == 0 ? 1 : 2;
-                const CTickBox* lock = g_lockAggressionBoxes[batsman - 1];
-                changeBattingAggression(*m, batsman, bowler, direction, lock && lock->mb_checked);
+                changeBattingAggression(*m, batsman, bowler, direction, battingAggressionLocked(*m, batsman));
             } else if (pair < 2) {
                 stepBowlerPlan(*m, pair + 1, direction);
                 computePlanAllowed();

@@ -17,6 +17,10 @@ struct CInfoViewChoice {
 };
 // False for an item id the selector does not hold.
 bool infoViewOfItem(int32_t itemId, CInfoViewChoice& choice);
+// Puts the information panel selector on the item of the view the panel
+// shows (matchview_currentview, kept from an earlier visit or a load); a
+// view the selector does not offer here gives way to "Recent Overs".
+void selectShownInfoView();
 
 // The "Recent Overs" cell at a screen point: column 0..9 and row 0..3, or
 // false (and -1, -1) outside the grid.

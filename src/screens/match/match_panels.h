@@ -87,9 +87,13 @@ void buildMatchGraphs(CDrawList& list);
 // new value is copied to every bowler. Returns false when the watched
 // match's crease has no such batsman or bowler.
 bool changeBattingAggression(CMatch& match, int batsman, int bowler, int direction, bool locked);
-// Whether batsman 1 or 2 at the crease plays every bowler with the same
-// aggression, as his lock box makes him.
+// The "Lock agg" of batsman 1 or 2 at the crease as the coach set it: kept
+// with the batsman in the match (locked until the coach unticks his box),
+// so that it outlasts the screen, an autoplay and a save and load. False
+// when the crease has no such batsman.
 bool battingAggressionLocked(const CMatch& match, int batsman);
+// Sets it; false when the crease has no such batsman.
+bool setBattingAggressionLocked(CMatch& match, int batsman, bool locked);
 
 // ---------------------------------------------------------------------------
 // Texts, scales and mappings.

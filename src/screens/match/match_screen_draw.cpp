@@ -408,7 +408,9 @@ void layoutBattingViewPanels()
             enableWidget(g_powerplayButton, !innings.mb_powerplayTaken[2] && !innings.inPowerplay());
         }
     }
+    // Each lock box shows its batsman's lock as the coach left it.
     for (int k = 0; k < 2; ++k) {
+        g_lockAggressionBoxes[k]->mb_checked = battingAggressionLocked(m, k + 1) ? 1 : 0;
         g_lockAggressionBoxes[k]->show();
         g_batsmanInfoButtons[k]->show();
     }
@@ -443,7 +445,7 @@ void layoutFieldingViewPanels()
     const CInnings& innings = m.currentInnings();
     g_changeBowlerButton->show();
     g_changeBowlerButton->disable();
-    if (innings.mi_legalBalls % 6 == 0 && m.mi_overExtras == 0)
+    if (overHasEnded(m))
         g_changeBowlerButton->enable();
     if (m.mi_state == kStateInningsBreak || m.mi_state == kStateMatchOver || m.mi_state == kStateCloseOfPlay) {
         g_changeBowlerButton->disable();

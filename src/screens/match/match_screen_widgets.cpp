@@ -187,6 +187,7 @@ void createScreenWidgets(const CMatch& m)
     }
     if (db_matches.size() > 1)
         g_infoPanelList->addItem("Other Scores", 5);
+    selectShownInfoView();
     g_infoPanelScrollBar = make<CScrollBar>(985, 460, 18, 225);
     g_infoPanelScrollBar->mb_horizontal = 0;
     g_bowlingRowsScrollBar = make<CScrollBar>(993, 170, 18, 100);

@@ -4,9 +4,6 @@
 
 #include "screens/match/match_panels.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "screens/match/panel_common.h"
 #include "match/match_types.h"
 
@@ -133,35 +130,62 @@ void drawBattingPanel()
     batsmanSection(*m, innings, sides, 2);
 }
 
-bool changeBattingAggression(CMatch& match, int batsman, int bowler, int direction, bool locked)
+namespace {
+
+// The team-sheet entry of batsman 1 or 2 at the crease; null when there is
+// none.
+CMatchPlayer* creaseEntry(CMatch& match, int batsman)
 {
+    if (batsman != 1 && batsman != 2)
+        return nullptr;
     const CInnings& innings = match.currentInnings();
     const int32_t slot = slotAtPosition(innings, batsman == 1 ? match.mi_batsmanA : match.mi_batsmanB);
-    const int32_t bowlerSlot = bowler == 1 ? match.mi_endBowler1 : match.mi_endBowler2;
-    if (slot < 0 || !isSlot(bowlerSlot) || (batsman != 1 && batsman != 2) || (bowler != 1 && bowler != 2))
-        return false;
+    if (slot < 0)
+        return nullptr;
     CMatchSide& side = innings.mi_battingTeam == match.mi_team1 ? match.mc_side1 : match.mc_side2;
-    CMatchPlayer& entry = side.mc_players[slot];
-    float value = entry.mf_opponentValue[bowlerSlot] + (direction > 0 ? 10.0f : -10.0f);
+    return &side.mc_players[slot];
+}
+
+// The coach's "Lock agg" of a batsman lives with him in the match: 1 in the
+// first of his team-sheet entry's three spare fields once the coach has
+// unticked it, 0 (as every entry is set up) while he is locked. The save
+// carries the entry byte for byte, so the lock outlasts a load.
+int32_t& unlockedMark(CMatchPlayer& entry)
+{
+    return entry.mi_unused[0];
+}
+
+}  // namespace
+
+bool changeBattingAggression(CMatch& match, int batsman, int bowler, int direction, bool locked)
+{
+    CMatchPlayer* entry = creaseEntry(match, batsman);
+    const int32_t bowlerSlot = bowler == 1 ? match.mi_endBowler1 : match.mi_endBowler2;
+    if (!entry || !isSlot(bowlerSlot) || (bowler != 1 && bowler != 2))
+        return false;
+    float value = entry->mf_opponentValue[bowlerSlot] + (direction > 0 ? 10.0f : -10.0f);
     if (value > 100.0f)
         value = 100.0f;
     if (value < 0.0f)
         value = 0.0f;
-    entry.mf_opponentValue[bowlerSlot] = value;
+    entry->mf_opponentValue[bowlerSlot] = value;
     if (locked)
-        for (float& each : entry.mf_opponentValue)
+        for (float& each : entry->mf_opponentValue)
             each = value;
     return true;
 }
 
 bool battingAggressionLocked(const CMatch& match, int batsman)
 {
-    const CInnings& innings = match.currentInnings();
-    const int32_t slot = slotAtPosition(innings, batsman == 1 ? match.mi_batsmanA : match.mi_batsmanB);
-    if (slot < 0 || (batsman != 1 && batsman != 2))
+    CMatchPlayer* entry = creaseEntry(const_cast<CMatch&>(match), batsman);
+    return entry && unlockedMark(*entry) == 0;
+}
+
+bool setBattingAggressionLocked(CMatch& match, int batsman, bool locked)
+{
+    CMatchPlayer* entry = creaseEntry(match, batsman);
+    if (!entry)
         return false;
-    const CMatchSide& side = innings.mi_battingTeam == match.mi_team1 ? match.mc_side1 : match.mc_side2;
-    const CMatchPlayer& entry = side.mc_players[slot];
-    return std::all_of(std::begin(entry.mf_opponentValue), std::end(entry.mf_opponentValue),
-                       [&](float each) { return each == entry.mf_opponentValue[0]; });
+    unlockedMark(*entry) = locked ? 0 : 1;
+    return true;
 }

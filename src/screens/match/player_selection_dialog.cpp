@@ -13,6 +13,7 @@
 #include "gui/dialog.h"
 #include "gui/draw_list.h"
 #include "gui/sprite.h"
+#include "gui/window.h"
 #include "match/match.h"
 #include "match/match_day.h"
 #include "match/match_day_rules.h"
@@ -41,9 +42,12 @@ using namespace panels;
 
 constexpr int kFont = 1;  // the 15-point font
 
-// Why the last bowler confirmed was refused; shown under the list until
-// another row is picked or the dialog opens again.
+// Why the last bowler confirmed or clicked was refused; shown under the
+// list until another row is picked or the dialog opens again.
 std::string g_refusal;
+// The left mouse button as the last tick found it, so that a press is
+// acted on once.
+bool g_leftWasHeld = false;
 
 template <typename T>
 T* make(std::vector<CGUIObject*>& created, int x, int y, int w, int h, const char* caption = nullptr,
@@ -345,6 +349,29 @@ bool pressed(const CSelectKeys& keys, int key)
     return keys.pressed && keys.pressed(key);
 }
 
+// A press on the row of a bowler the prompt does not offer (the bowler of
+// the last over, the keeper): his box takes no click, so the press is read
+// off the mouse; nothing is selected and the reason is shown, as Confirm
+// shows it for a bowler who has bowled his overs.
+void explainRowNotOffered(const CMatch& m)
+{
+    const bool held = g_window && g_window->mb_leftButton;
+    const bool fresh = held && !g_leftWasHeld;
+    g_leftWasHeld = held;
+    if (!fresh || g_playerSelectMode != SELECT_NEW_BOWLER)
+        return;
+    const int x = g_window->mi_mouseX - g_playerSelectDialog->mi_x;
+    const int y = g_window->mi_mouseY - g_playerSelectDialog->mi_y - g_playerSelectDialog->mi_titleHeight;
+    for (int r = 0; r < 11; ++r) {
+        const CTickBox* box = g_playerSelectBoxes[r];
+        if (!box || !box->mb_visible || !box->mb_disabled || !box->contains(x, y))
+            continue;
+        g_refusal = bowlerRefusalText(m, r);
+        logMessage("Player selection: row %d not offered: %s", r, g_refusal.c_str());
+        return;
+    }
+}
+
 }  // namespace
 
 bool playerSelectViewOfItem(int32_t itemId, int32_t matchType, int32_t mode, int32_t& view, std::string& caption)
@@ -454,6 +481,8 @@ void openPlayerSelectDialog(const CPlayerChoice& choice)
     g_selectedPlayerRow = choice.mi_selected;
     g_preselectedPlayerRow = choice.mi_preselected;
     g_refusal.clear();
+    // A button still held from what opened the dialog is no press on it.
+    g_leftWasHeld = g_window && g_window->mb_leftButton;
     g_playerSelectDialog->setCaption(choice.mi_mode == SELECT_NEW_BOWLER ? "Select New Bowler"
                                                                          : "Select Next Batsman");
     for (int i = 0; i < 11; ++i) {
@@ -529,6 +558,7 @@ void handlePlayerSelectDialog(const CSelectKeys& keys)
         }
     }
 
+    explainRowNotOffered(*m);
     for (int r = 0; r < 11; ++r) {
         if (!takeClick(g_playerSelectBoxes[r]))
             continue;

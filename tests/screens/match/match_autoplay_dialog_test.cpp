@@ -105,46 +105,59 @@ TEST_F(AutoplayDialogTest, YesPlaysToTheLastTenOvers)
     EXPECT_TRUE(g_autoplayButton->mb_disabled);
 }
 
-// The computer bats through an autoplay, each batsman by the bowler: after
-// it each "Lock agg" box shows whether its batsman still plays every bowler
-// alike, and a click with the box as shown changes one bowler only.
-TEST_F(AutoplayDialogTest, TheLockBoxesShowTheLockAsTheAutoplayLeftIt)
+// The batsman at crease section 1 or 2 and his team-sheet entry.
+CMatchPlayer& batsmanAt(CMatch& m, int section)
+{
+    const CInnings& innings = m.currentInnings();
+    CMatchSide& batting = innings.mi_battingTeam == m.mi_team1 ? m.mc_side1 : m.mc_side2;
+    return batting.mc_players[innings.mi_battingOrder[section == 1 ? m.mi_batsmanA : m.mi_batsmanB]];
+}
+
+// A press and a release of the left button on a lock box, each followed by
+// a logic tick.
+void clickLockBox(int k)
+{
+    const CTickBox* lock = g_lockAggressionBoxes[k];
+    const int x = lock->mi_x + lock->mi_w / 2;
+    const int y = lock->mi_y + lock->mi_h / 2;
+    for (int left : {1, 0}) {
+        g_matchWidgets.handleMouse(x, y, left, 0);
+        matchScreen_update();
+    }
+}
+
+// The computer bats through an autoplay, each batsman by the bowler. The
+// "Lock agg" boxes come back as the coach left them, not read off the bars:
+// the batsman he freed is still free, every other batsman locked, and each
+// box acts as it shows.
+TEST_F(AutoplayDialogTest, TheLockBoxesKeepTheCoachsLockThroughAnAutoplay)
 {
     CMatch& m = userSideBats();
     ASSERT_EQ(1, g_lockAggressionBoxes[0]->mb_checked);
-    ASSERT_EQ(1, g_lockAggressionBoxes[1]->mb_checked);
+    clickLockBox(0);
+    ASSERT_EQ(0, g_lockAggressionBoxes[0]->mb_checked);
+    const int32_t freed = batsmanAt(m, 1).mi_player;
     autoplayTo(2);   // to the last ten overs
     ASSERT_EQ(0, m.mi_curInnings);
     ASSERT_EQ(USER_BATTING, g_userRole);
-    const CInnings& innings = m.currentInnings();
-    CMatchSide& batting = innings.mi_battingTeam == m.mi_team1 ? m.mc_side1 : m.mc_side2;
+    int locked = -1;
     for (int k = 0; k < 2; ++k) {
-        const CMatchPlayer& batsman =
-            batting.mc_players[innings.mi_battingOrder[k == 0 ? m.mi_batsmanA : m.mi_batsmanB]];
-        const bool alike = std::all_of(std::begin(batsman.mf_opponentValue), std::end(batsman.mf_opponentValue),
-                                       [&](float v) { return v == batsman.mf_opponentValue[0]; });
-        EXPECT_EQ(alike ? 1 : 0, g_lockAggressionBoxes[k]->mb_checked) << "batsman " << k + 1;
+        const bool isFreed = batsmanAt(m, k + 1).mi_player == freed;
+        EXPECT_EQ(isFreed ? 0 : 1, g_lockAggressionBoxes[k]->mb_checked) << "batsman " << k + 1;
+        if (!isFreed)
+            locked = k;
     }
-    // A batsman the autoplay left playing the bowlers differently: his box
-    // is clear, and ">" against bowler 1 changes that value alone.
-    int cleared = -1;
-    for (int k = 0; k < 2 && cleared < 0; ++k)
-        if (g_lockAggressionBoxes[k]->mb_checked == 0)
-            cleared = k;
-    ASSERT_GE(cleared, 0) << "the computer played both batsmen alike against every bowler";
-    CMatchPlayer& first =
-        batting.mc_players[innings.mi_battingOrder[cleared == 0 ? m.mi_batsmanA : m.mi_batsmanB]];
-    const std::vector<float> before(std::begin(first.mf_opponentValue), std::end(first.mf_opponentValue));
-    click(g_aggressionButtons[cleared == 0 ? 1 : 5]);
-    for (int32_t bowler = 0; bowler < 11; ++bowler)
-        if (bowler != m.mi_endBowler1) {
-            EXPECT_FLOAT_EQ(before[static_cast<size_t>(bowler)], first.mf_opponentValue[bowler]) << bowler;
-        }
+    // A locked batsman's ">" against bowler 1 moves him against every bowler.
+    ASSERT_GE(locked, 0);
+    click(g_aggressionButtons[locked == 0 ? 1 : 5]);
+    const CMatchPlayer& batsman = batsmanAt(m, locked + 1);
+    for (float each : batsman.mf_opponentValue)
+        EXPECT_FLOAT_EQ(batsman.mf_opponentValue[m.mi_endBowler1], each);
 }
 
-// An autoplay to the next wicket leaves a new batsman, who has played no
-// bowler yet, beside one who has played several: each "Lock agg" box shows
-// its own batsman's lock, not the other's.
+// An autoplay to the next wicket leaves a new batsman beside one the coach
+// had freed: each box shows its own batsman's lock, the new man locked as
+// every batsman starts, the other still free.
 TEST_F(AutoplayDialogTest, AfterAWicketEachLockBoxFollowsItsOwnBatsman)
 {
     CMatch& m = userSideBats();
@@ -152,15 +165,24 @@ TEST_F(AutoplayDialogTest, AfterAWicketEachLockBoxFollowsItsOwnBatsman)
     ASSERT_EQ(0, m.mi_curInnings);
     const int32_t fallen = m.currentInnings().countWicketsFallen();
     ASSERT_LT(fallen, 9);
+    for (int k = 0; k < 2; ++k)
+        if (g_lockAggressionBoxes[k]->mb_checked)
+            clickLockBox(k);
+    ASSERT_EQ(0, g_lockAggressionBoxes[0]->mb_checked);
+    ASSERT_EQ(0, g_lockAggressionBoxes[1]->mb_checked);
+    const int32_t before[2] = {batsmanAt(m, 1).mi_player, batsmanAt(m, 2).mi_player};
     autoplayTo(3);   // to the next wicket
     ASSERT_EQ(0, m.mi_curInnings);
     ASSERT_EQ(fallen + 1, m.currentInnings().countWicketsFallen());
-    bool locked[2] = {false, false};
-    for (int k = 0; k < 2; ++k)
-        locked[k] = battingAggressionLocked(m, k + 1);
-    ASSERT_NE(locked[0], locked[1]) << "the two batsmen are both locked or both free";
-    for (int k = 0; k < 2; ++k)
-        EXPECT_EQ(locked[k] ? 1 : 0, g_lockAggressionBoxes[k]->mb_checked) << "batsman " << k + 1;
+    int newcomers = 0;
+    for (int k = 0; k < 2; ++k) {
+        const int32_t player = batsmanAt(m, k + 1).mi_player;
+        const bool stayed = player == before[0] || player == before[1];
+        newcomers += stayed ? 0 : 1;
+        EXPECT_EQ(stayed ? 0 : 1, g_lockAggressionBoxes[k]->mb_checked) << "batsman " << k + 1;
+        EXPECT_EQ(stayed ? 0 : 1, battingAggressionLocked(m, k + 1) ? 1 : 0) << "batsman " << k + 1;
+    }
+    EXPECT_EQ(1, newcomers);
 }
 
 // Played to the end of the first innings, "Continue" starts the second and

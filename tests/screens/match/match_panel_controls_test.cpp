@@ -51,7 +51,7 @@ TEST_F(PanelControlsTest, AggressionClampsAtTheTopAndTheLockCopiesToEveryBowler)
     ASSERT_TRUE(isSlot(b1));
 
     // Unlocked: only the value against bowler 1 moves, held at 100.
-    g_lockAggressionBoxes[0]->mb_checked = 0;
+    setBattingAggressionLocked(m, 1, false);
     batsman.mf_opponentValue[b1] = 95.0f;
     batsman.mf_opponentValue[(b1 + 1) % 11] = 40.0f;
     click(g_aggressionButtons[1]);  // pair 1 ">"
@@ -61,13 +61,13 @@ TEST_F(PanelControlsTest, AggressionClampsAtTheTopAndTheLockCopiesToEveryBowler)
     EXPECT_FLOAT_EQ(40.0f, batsman.mf_opponentValue[(b1 + 1) % 11]);
 
     // Locked: the changed value goes to all eleven.
-    g_lockAggressionBoxes[0]->mb_checked = 1;
+    setBattingAggressionLocked(m, 1, true);
     click(g_aggressionButtons[0]);  // pair 1 "<"
     for (float v : batsman.mf_opponentValue)
         EXPECT_FLOAT_EQ(90.0f, v);
     // Pair 2 is batsman 1 against bowler 2, held at 0 going down.
     if (isSlot(b2)) {
-        g_lockAggressionBoxes[0]->mb_checked = 0;
+        setBattingAggressionLocked(m, 1, false);
         batsman.mf_opponentValue[b2] = 5.0f;
         click(g_aggressionButtons[2]);
         EXPECT_FLOAT_EQ(0.0f, batsman.mf_opponentValue[b2]);
@@ -75,8 +75,8 @@ TEST_F(PanelControlsTest, AggressionClampsAtTheTopAndTheLockCopiesToEveryBowler)
 
     // Pairs 3 and 4 are batsman 2's, against bowler 1 and bowler 2.
     CMatchPlayer& other = crease(m, true, m.mi_batsmanB);
-    g_lockAggressionBoxes[0]->mb_checked = 0;
-    g_lockAggressionBoxes[1]->mb_checked = 0;
+    setBattingAggressionLocked(m, 1, false);
+    setBattingAggressionLocked(m, 2, false);
     std::fill(std::begin(batsman.mf_opponentValue), std::end(batsman.mf_opponentValue), 50.0f);
     std::fill(std::begin(other.mf_opponentValue), std::end(other.mf_opponentValue), 50.0f);
     click(g_aggressionButtons[5]);  // pair 3 ">"
