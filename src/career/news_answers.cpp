@@ -39,6 +39,10 @@ CCoachMessage* findMessage(int32_t id)
     return nullptr;
 }
 
+// The answer's outcome takes the story's place. An answer that settles the
+// question becomes its headline too; a refusal leaves the question's own
+// headline in the list (a long refusal would only be cut there) and is told
+// whole in the story.
 void setTexts(int32_t id, const std::string& text, bool answered)
 {
     CCoachMessage* m = findMessage(id);
@@ -47,9 +51,10 @@ void setTexts(int32_t id, const std::string& text, bool answered)
         return;
     }
     m->ms_extra = text;
-    m->ms_body = text;
-    if (answered)
+    if (answered) {
+        m->ms_body = text;
         m->mb_answered = 1;
+    }
 }
 
 

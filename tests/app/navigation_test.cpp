@@ -629,6 +629,49 @@ TEST_F(NavigationTest, ARefusedDisplaySwitchKeepsTheGameInItsOldMode)
     m_window->mp_screen = SDL_SetVideoMode(1024, 768, 16, 0);
 }
 
+// The Options dialog's windowed tick, clicked as the player clicks it,
+// switches the display when Done is pressed, and back again, each switch
+// logged as Alt+Return's is; Done then closes the dialog in the new mode.
+TEST_F(NavigationTest, TheWindowedTickSwitchesTheDisplay)
+{
+    CNavigationBar& bar = g_navigationBar;
+    struct Restore {
+        ~Restore()
+        {
+            g_setVideoMode = nullptr;
+            stopLogCapture();
+        }
+    } restore;
+    g_setVideoMode = refusingModeSetter;
+    g_modeRefusals = 0;
+    g_modesAsked.clear();
+    m_window->mb_windowed = 0;
+    m_window->mi_desktopWidth = 1920;
+    m_window->mi_desktopHeight = 1080;
+    m_window->mp_screen = SDL_SetVideoMode(1024, 768, 16, 0);
+    m_application->mb_running = 1;
+    const CDialog& dialog = bar.optionsDialog;
+    for (const bool windowed : {true, false}) {
+        SCOPED_TRACE(windowed ? "to a window" : "to full screen");
+        startLogCapture();
+        click(bar.optionsButton);
+        ASSERT_TRUE(dialog.mb_visible);
+        EXPECT_EQ(windowed ? 0 : 1, bar.windowedTick.mb_checked);
+        click(bar.windowedTick, dialog.mi_x, dialog.mi_y + dialog.mi_titleHeight);
+        EXPECT_EQ(windowed ? 1 : 0, bar.windowedTick.mb_checked);
+        click(bar.optionsDone, dialog.mi_x, dialog.mi_y + dialog.mi_titleHeight);
+        EXPECT_EQ(windowed ? 1 : 0, m_window->mb_windowed);
+        EXPECT_TRUE(logContains(windowed ? "Trying to go to windowed mode" : "Trying to go to full screen"));
+        if (dialog.mb_visible)
+            click(bar.optionsDone, dialog.mi_x, dialog.mi_y + dialog.mi_titleHeight);
+        EXPECT_FALSE(dialog.mb_visible);
+        stopLogCapture();
+    }
+    EXPECT_EQ((std::vector<bool>{true, false}), g_modesAsked);
+    EXPECT_EQ(1, m_application->mb_running);
+    m_window->mp_screen = SDL_SetVideoMode(1024, 768, 16, 0);
+}
+
 // A desktop smaller than the window (width 1 to 1023 or height 1 to 767)
 // keeps the game full screen when Alt+Return asks for a window, unless Left
 // Shift is held; going full screen is never refused, and a desktop of

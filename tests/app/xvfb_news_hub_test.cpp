@@ -90,16 +90,7 @@ back_and_forward() {
 )SH";
 
 const char* const kSteps = R"SH(
-click 522 611
-wait_log 'Screen 104' 60
-click 500 171
-type_text 'Pat'
-key Tab
-type_text 'Coach'
-click 570 690
-click 951 744
-wait_log 'Career built' 120
-wait_log 'Screen 105' 30
+new_onlooker_career
 pause 2
 shot news_day1
 next_day

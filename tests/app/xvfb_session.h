@@ -17,6 +17,7 @@
 //   until_logged TEXT N T CMD runs CMD until the log shows TEXT once more
 //   pace N                    sets the match screen's pace with the arrow keys
 //   save_game                 Save & Exit until the game is logged as saved
+//   new_onlooker_career       New game as Pat Coach with no side, to the news
 // The program logs "Screen <id>" on every screen switch, so a step can wait
 // for a screen. A failed step stops the script; the window is then closed
 // and the run reports which step failed.
@@ -185,6 +186,11 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
             " if [ -n \"$cur\" ] && [ \"$cur\" -lt \"$1\" ] || { [ -z \"$cur\" ] && [ \"$1\" -gt 4 ]; };"
             " then until_logged 'Play pace: ' 3 20 press_key Right; else until_logged 'Play pace: ' 3 20 press_key Left; fi;"
             " done; }\n"
+            // New game from the title screen, a coach named Pat Coach who
+            // takes no side (an onlooker), until the news screen opens.
+            "new_onlooker_career() { click 522 611; wait_log 'Screen 104' 60; click 500 171; type_text 'Pat';"
+            " key Tab; type_text 'Coach'; click 570 690; click 951 744; wait_log 'Career built' 120;"
+            " wait_log 'Screen 105' 30; }\n"
             // Save & Exit on the navigation bar (74, 702) until the game is
             // logged as saved (a save takes a while on a loaded machine); its
             // question is then on show.

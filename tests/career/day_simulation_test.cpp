@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <regex>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -187,6 +188,25 @@ void expectCareer(const CareerRun& run, const CCricket& game)
     }
 }
 
+// What a text of ours must not say, or empty: a place on a list
+// abbreviated, a wicket called by its number, a margin without its unit,
+// bowling figures written as a score line.
+std::string unEnglish(const std::string& text)
+{
+    static const std::pair<std::regex, const char*> rules[] = {
+        {std::regex("\\bno\\. [0-9]"), "a place abbreviated"},
+        {std::regex("wicket number"), "a wicket by its number"},
+        {std::regex("[0-9]+-[0-9]+"), "figures as a score line"},
+    };
+    for (const auto& [rule, fault] : rules)
+        if (std::regex_search(text, rule))
+            return fault;
+    static const std::regex unit("runs margin of (just )?[0-9]+|margin of (just )?[0-9]+ runs?\\b");
+    if (text.find("margin") != std::string::npos && !std::regex_search(text, unit))
+        return "a margin without its unit";
+    return "";
+}
+
 } // namespace
 
 TEST_F(DaySimulationTest, CoachOfAFullSidePlaysTheOctoberTournament)
@@ -246,11 +266,13 @@ TEST_F(DaySimulationTest, TheNewsOfACareerReadsAsNews)
             EXPECT_FALSE(line.empty()) << message.mi_kind;
             EXPECT_LE(line.size(), 98u) << line;
             EXPECT_FALSE(marked(line)) << message.mi_kind << ": " << line;
+            EXPECT_EQ("", unEnglish(line)) << message.mi_kind << ": " << line;
             CCoachMessage shown = message;
             int32_t linkKind = 0;
             int32_t linkValue = 0;
             const std::string story = expandNewsTags(shown, message.storyText(), linkKind, linkValue);
             EXPECT_FALSE(marked(story)) << message.mi_kind << ": " << story;
+            EXPECT_EQ("", unEnglish(story)) << message.mi_kind << ": " << story;
             if (message.mi_kind == 65021 || message.mi_kind == 6502 || message.mi_kind == 65023)
                 groupDraw = story;
             // A story goes on after its scorecard link in a new sentence,
@@ -285,6 +307,7 @@ TEST_F(DaySimulationTest, TheNewsOfACareerReadsAsNews)
                 std::string text = expandSquadNewsTags(copy, row.ms_text);
                 text = expandNewsTags(copy, text, linkKind, linkValue);
                 EXPECT_FALSE(marked(text)) << row.mi_id << ": " << text;
+                EXPECT_EQ("", unEnglish(text)) << row.mi_id << ": " << text;
             }
         }
         for (const CCoachMessage& message : db_coaches[0].mc_messages)
@@ -322,6 +345,56 @@ TEST_F(DaySimulationTest, TheNewsOfACareerReadsAsNews)
     EXPECT_EQ(7u, reading.calendar.size());
     for (const std::string& failure : reading.failures)
         ADD_FAILURE() << failure;
+}
+
+// The record notices and the match stories of careers of the full sides,
+// as the day loop composes them: each, and every template of its kind filled
+// from it, reads as English. The careers between them raise a partnership
+// record, a narrow win by runs, a place low on a list and a defence won by a
+// bowler.
+TEST_F(DaySimulationTest, RecordNoticesAndMatchStoriesReadAsEnglish)
+{
+    std::map<int32_t, int> seen;
+    int lowPlaces = 0;
+    for (int32_t side = 1; side <= 10; ++side) {
+        if (side > 1) {
+            resetDatabase();
+            seedRandom(11 + side);
+            ASSERT_EQ(kLoadComplete, runLoadSteps());
+            rebuildTeamSquads();
+            topUpTeamsWithNewPlayers();
+            g_tournamentEndPosted = 0;
+        }
+        ASSERT_TRUE(buildTournamentCareer(side));
+        runOctoberCareer();
+        for (const CCoachMessage& message : db_coaches[0].mc_messages) {
+            const int32_t kind = message.mi_kind;
+            if (!(kind >= 3010 && kind <= 3024) && kind != 2021 && !(kind >= 11001 && kind <= 11008))
+                continue;
+            ++seen[kind];
+            lowPlaces += kind >= 3011 && message.mi_variant >= 4 ? 1 : 0;
+            CCoachMessage shown = message;
+            int32_t linkKind = 0, linkValue = 0;
+            const std::string story = expandNewsTags(shown, message.storyText(), linkKind, linkValue);
+            for (const std::string& text : {message.headlineText(), story})
+                EXPECT_EQ("", unEnglish(text)) << kind << ": " << text;
+            for (const CNewsTemplate& row : db_newsTemplates) {
+                if (row.mi_kind != kind)
+                    continue;
+                CCoachMessage copy = message;
+                std::string text = expandSquadNewsTags(copy, row.ms_text);
+                text = expandNewsTags(copy, text, linkKind, linkValue);
+                EXPECT_EQ("", unEnglish(text)) << row.mi_id << ": " << text;
+            }
+        }
+    }
+    for (const auto& [kind, count] : seen)
+        std::cout << "kind " << kind << ": " << count << " messages\n";
+    std::cout << lowPlaces << " record notices below third place\n";
+    EXPECT_GT(seen[3010], 0);
+    EXPECT_GT(seen[3018], 0);
+    EXPECT_GT(seen[2021], 0);
+    EXPECT_GT(lowPlaces, 0);
 }
 
 // A day whose start waits for an answer runs the prologue again at every
@@ -1619,7 +1692,8 @@ TEST_F(DaySimulationTest, TheDayWaitsOnTheNewestMessageStillToAnswer)
 }
 
 // Auto-simulation stops at the start of a day the user's side plays,
-// whether at home or away, and the day waits for his sheet.
+// whether at home or away, before the morning: the day waits for the next
+// "Continue" to show today's fixtures and his sheet.
 TEST_F(DaySimulationTest, AutoSimulationStopsOnEachDayTheUsersSidePlays)
 {
     const int32_t savedMode = g_autoSimMode, savedSeason = g_autoSimSeason;
@@ -1637,6 +1711,7 @@ TEST_F(DaySimulationTest, AutoSimulationStopsOnEachDayTheUsersSidePlays)
             startAutoSimulation();
         }
         const bool dayStarts = game.mi_nextStep == kStepNewDay;
+        shell.m_requests.clear();
         simulateDay();
         if (!dayStarts || game.mi_pendingMessage != -1)
             continue;
@@ -1646,6 +1721,11 @@ TEST_F(DaySimulationTest, AutoSimulationStopsOnEachDayTheUsersSidePlays)
                 continue;
             SCOPED_TRACE(testing::Message() << "day " << game.mo_date.mi_day << (where == 0 ? ", at home" : ", away"));
             EXPECT_EQ(0, game.mb_autoSimulating);
+            // The morning waits: the run ends on the day's news, and today's
+            // fixtures come with the next "Continue".
+            EXPECT_EQ(kStepMorning, game.mi_nextStep);
+            for (const ShellRequest& r : shell.m_requests)
+                EXPECT_NE(kScreenTodaysFixtures, r.value);
             seen[where] = true;
         }
     }

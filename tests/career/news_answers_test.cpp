@@ -103,8 +103,9 @@ TEST_F(NewsAnswersTest, SquadOfTheWrongSizeIsRefusedAndStaysPending)
     const CCoachMessage& m = *byId(id);
     const std::string text = "The squad isn't valid as you don't have the correct number of players. "
                              "You have 15 selected and need 14. ";
-    EXPECT_EQ(text, m.ms_body);
-    EXPECT_EQ(text, m.ms_extra);
+    // The question keeps its headline; the refusal is its story.
+    EXPECT_EQ("Body", m.headlineText());
+    EXPECT_EQ(text, m.storyText());
     EXPECT_EQ(0, m.mb_answered);
     EXPECT_EQ(0, side.mb_squadConfirmed[0]);
     EXPECT_EQ(SQUAD_PROBLEM_WRONG_SIZE, g_squadProblemCode);
@@ -331,10 +332,15 @@ TEST_F(NewsAnswersTest, NewCareersSquadRequest)
     CCountry& side = getCountry(getCountryIndex(1));
     ASSERT_EQ(6, side.mi_squadType);
     side.mi_squads[2].clear();
+    const std::string question = byId(id)->headlineText();
+    ASSERT_NE(std::string::npos, question.find("squad")) << question;
     applyNewsResponse(*byId(id));
+    // Refused: the question's headline stays in the list, the refusal is
+    // told whole in the story.
+    EXPECT_EQ(question, byId(id)->headlineText());
     EXPECT_EQ("The squad isn't valid as you don't have the correct number of players. You have 0 selected and "
               "need 16. ",
-              byId(id)->ms_body);
+              byId(id)->storyText());
     EXPECT_EQ(0, byId(id)->mb_answered);
 
     pickT20Squad(side, true);

@@ -75,6 +75,7 @@ Reading readTournamentNotices(const std::vector<CCoachMessage>& inbox, int32_t t
 
     Stage groups, second, semis, final;
     std::set<int32_t> playedOn; // sides with a match after the first stage
+    std::set<int32_t> finalists;
     for (const CFixture& f : db_fixtures) {
         if (f.mi_compo != tournament)
             continue;
@@ -94,6 +95,10 @@ Reading readTournamentNotices(const std::vector<CCoachMessage>& inbox, int32_t t
         if (stage != &groups) {
             playedOn.insert(f.mi_homeTeam);
             playedOn.insert(f.mi_awayTeam);
+        }
+        if (stage == &final) {
+            finalists.insert(f.mi_homeTeam);
+            finalists.insert(f.mi_awayTeam);
         }
     }
 
@@ -126,6 +131,7 @@ Reading readTournamentNotices(const std::vector<CCoachMessage>& inbox, int32_t t
         {"four sides are left", [&](int32_t d) { return semis.total() == 2 && semis.first() > d; }},
         {"semi-finals are next", [&](int32_t d) { return second.last() < d && semis.first() > d; }},
         {"finalists are known", [&](int32_t d) { return semis.last() < d && final.first() >= d; }},
+        {"final is next", [&](int32_t d) { return semis.last() < d && final.first() >= d; }},
         {"semi-finals are done", [&](int32_t d) { return semis.total() > 0 && semis.last() < d; }},
         {"two sides remain", [&](int32_t d) { return final.total() == 1 && final.first() >= d; }},
         {"the final will settle the title", [&](int32_t d) { return final.first() >= d; }},
@@ -198,6 +204,16 @@ Reading readTournamentNotices(const std::vector<CCoachMessage>& inbox, int32_t t
             }
             if (made == 0)
                 r.failures.push_back(where + "no claim this check knows in \"" + *text + "\"");
+            // Finalists said to be known are named.
+            if (text->find("finalists") == std::string::npos)
+                continue;
+            for (int32_t side : finalists) {
+                const int32_t country = getCountryIndex(side);
+                const std::string name = country >= 0 ? getCountry(country).ms_name : "";
+                if (name.empty() || text->find(name) == std::string::npos)
+                    r.failures.push_back(where + "finalist " + std::to_string(side) + " (" + name + ") not named in \"" +
+                                         *text + "\"");
+            }
         }
     }
     return r;

@@ -33,6 +33,7 @@
 #include "data/table_file.h"
 #include "data/tables.h"
 #include "designs.h"
+#include "portraits.h"
 #include "gui/picture_files.h"
 #include "people/player.h"
 
@@ -509,33 +510,55 @@ void drawHeadwear(const Painter& pt, float cx, float cy, const Look& l)
     }
 }
 
+// The jaw: the lower of the two ellipses the face is drawn as.
+struct Jaw {
+    float x, y, rx, ry;
+};
+
+Jaw jawOf(float cx, float cy, const Look& l)
+{
+    return {cx, cy + 6, l.faceWidth * l.jaw, l.faceLength * 0.72f};
+}
+
+// The bearded part of the jaw, from the sideburns round the chin and up
+// over the lip, kept a little inside the jaw's edge.
+std::vector<std::pair<float, float>> beardOutline(float cx, float cy, const Look& l)
+{
+    const Jaw jaw = jawOf(cx, cy, l);
+    const float rx = jaw.rx * 0.96f, ry = jaw.ry * 0.96f;
+    const float mouthY = cy + 14.5f;
+    // From the sideburn on the right (y = cy + 4) under the chin to the left.
+    const float top = std::asin(std::clamp((cy + 4 - jaw.y) / ry, -1.0f, 0.0f));
+    std::vector<std::pair<float, float>> outline;
+    Painter::arc(outline, jaw.x, jaw.y, rx, ry, top, kPi - top);
+    outline.push_back({cx - l.mouthWidth - 2, mouthY - 3});
+    outline.push_back({cx + l.mouthWidth + 2, mouthY - 3});
+    return outline;
+}
+
+// Beards are painted opaque and stay on the jaw: stubble as a shade of the
+// skin towards the hair, a full beard in the hair's colour.
 void drawBeard(const Painter& pt, float cx, float cy, const Look& l)
 {
     const Rgb c = l.hairTone;
     const float mouthY = cy + 14.5f;
     switch (l.beard) {
-    case kStubble:
-        pt.ellipse(cx, cy + 14, l.faceWidth * l.jaw, l.faceLength * 0.5f, c, 70);
-        pt.ellipse(cx, mouthY - 2.5f, l.mouthWidth * 0.9f, 2.0f, c, 80);
+    case kStubble: {
+        const Rgb shadow = mix(l.skinTone, c, 0.3f);
+        pt.polygon(beardOutline(cx, cy, l), shadow);
+        pt.ellipse(cx, mouthY - 2.5f, l.mouthWidth * 0.9f, 2.0f, mix(l.skinTone, c, 0.35f));
         break;
+    }
     case kMoustache:
         pt.curve(cx - l.mouthWidth - 0.5f, mouthY + 1, cx, mouthY - 5, cx + l.mouthWidth + 0.5f, mouthY + 1, 2.2f, c);
         break;
     case kGoatee:
         pt.curve(cx - l.mouthWidth + 0.5f, mouthY, cx, mouthY - 4.5f, cx + l.mouthWidth - 0.5f, mouthY, 1.6f, c);
-        pt.ellipse(cx, mouthY + 6.5f, 4.0f, 4.0f, c);
+        pt.ellipse(cx, mouthY + 5.0f, 3.8f, 3.2f, c);
         break;
-    case kFullBeard: {
-        std::vector<std::pair<float, float>> beard;
-        const float jawX = l.faceWidth * (l.jaw + 0.08f);
-        Painter::arc(beard, cx, cy + 2, jawX + 0.6f, l.faceLength * 0.9f, 0.0f, kPi);
-        beard.push_back({cx - jawX + 2, cy + 4});
-        beard.push_back({cx - l.mouthWidth - 2, mouthY - 3});
-        beard.push_back({cx + l.mouthWidth + 2, mouthY - 3});
-        beard.push_back({cx + jawX - 2, cy + 4});
-        pt.polygon(beard, c, 235);
+    case kFullBeard:
+        pt.polygon(beardOutline(cx, cy, l), c);
         break;
-    }
     default:
         break;
     }
@@ -583,7 +606,8 @@ SDL_Surface* drawPortrait(SDL_Surface* s, const Look& l)
         pt.ellipse(cx + side * (l.faceWidth + 0.3f), cy + 1.5f, 1.6f, l.earSize * 0.6f, skinDeep, 150);
     }
     pt.ellipse(cx, cy - 4, l.faceWidth, l.faceLength * 0.82f, skin);
-    pt.ellipse(cx, cy + 6, l.faceWidth * l.jaw, l.faceLength * 0.72f, skin);
+    const Jaw jaw = jawOf(cx, cy, l);
+    pt.ellipse(jaw.x, jaw.y, jaw.rx, jaw.ry, skin);
     // The lit side of the face.
     pt.ellipse(cx - l.faceWidth * 0.35f, cy - 6, l.faceWidth * 0.45f, l.faceLength * 0.5f, {255, 255, 255}, 22);
     pt.ellipse(cx + l.faceWidth * 0.72f, cy + 2, l.faceWidth * 0.26f, l.faceLength * 0.5f, {0, 0, 0}, 12);
@@ -633,7 +657,8 @@ SDL_Surface* drawPortrait(SDL_Surface* s, const Look& l)
     }
 
     drawBeard(pt, cx, cy, l);
-    if (l.beard == kFullBeard) {
+    // The lips show through the beard.
+    if (l.beard == kFullBeard || l.beard == kStubble) {
         pt.ellipse(cx, mouthY + 0.9f, l.mouthWidth * 0.72f, 1.5f, lip);
         pt.curve(cx - l.mouthWidth * 0.9f, mouthY, cx, mouthY + l.smile * 0.8f, cx + l.mouthWidth * 0.9f, mouthY, 0.8f,
                  shade(lip, 0.55f));
@@ -731,7 +756,45 @@ void removeOldPortraits(const std::string& folder)
         unlink(path.c_str());
 }
 
+// The sample face: the narrowest jaw and the widest mouth of the features.
+Look sampleLook(int beard)
+{
+    Look l;
+    l.faceWidth = 17.7f;
+    l.faceLength = 24.0f;
+    l.jaw = 0.68f;
+    l.mouthWidth = 8.5f;
+    l.skinTone = kSkins[2];
+    l.hairTone = kHairColours[1];
+    l.beard = beard;
+    return l;
+}
+
+constexpr float kSampleX = 58.0f, kSampleY = 52.0f;
+
 } // namespace
+
+int portraitCanvasSize()
+{
+    return kPortraitSize * kOversample;
+}
+
+void drawSampleBeard(SDL_Surface* canvas, int beard)
+{
+    drawBeard(Painter{canvas}, kSampleX, kSampleY, sampleLook(beard));
+}
+
+bool onSampleJaw(int x, int y)
+{
+    const Jaw jaw = jawOf(kSampleX, kSampleY, sampleLook(kShaven));
+    // The pixel's centre in portrait units, the painter's zoom undone.
+    const float zx = (static_cast<float>(x) + 0.5f) / kOversample;
+    const float zy = (static_cast<float>(y) + 0.5f) / kOversample;
+    const float dx = (kZoomX + (zx - kZoomX) / kZoom - jaw.x) / jaw.rx;
+    const float dy = (kZoomY + (zy - kZoomY) / kZoom - jaw.y) / jaw.ry;
+    return dx * dx + dy * dy <= 1.0f;
+}
+
 
 int makePlayerPortraits(const std::string& game)
 {

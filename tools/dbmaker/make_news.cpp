@@ -73,8 +73,8 @@ const NewsRow kRows[] = {
     {2020, 1, "<pm1full> steers <tm1> home with <psc1>"},
     {2020, 2, "<pm1full> made <psc1> to lead the chase as <tm1> beat <tm2> in the <c>. <matchdesc> <linktomatch>"},
     {2020, 2, "A fine innings of <psc1> from <pm1full> saw <tm1> past <tm2>. <matchdesc> <linktomatch>"},
-    {2021, 1, "<pm1full> takes <pm1wi> as <tm1> beat <tm2>"},
-    {2021, 1, "<tm1> defend their total: <pm1full> <pm1wi>-<psc1>"},
+    {2021, 1, "<pm1full> takes <wickets> as <tm1> beat <tm2>"},
+    {2021, 1, "<tm1> defend their total: <pm1full> takes <pm1wi> for <psc1>"},
     {2021, 1, "<pm1full> bowls <tm1> to victory over <tm2>"},
     {2021, 2, "<pm1full> returned figures of <pm1wi> for <psc1> as <tm1> defended their total against <tm2> in the <c>. <matchdesc> <linktomatch>"},
     {2021, 2, "<tm1> beat <tm2>, with <pm1full> taking <wickets> for <psc1>. <matchdesc> <linktomatch>"},
@@ -186,22 +186,22 @@ const NewsRow kRows[] = {
     {6507, 2, "The <to> belongs to <n1>: <n2> finish as runners-up."},
 
     // The day of a watched player.
-    {11001, 1, "<pm1full>: <psc1> off <numw>, <pm1wi>-<numx>, <catches>"},
+    {11001, 1, "<pm1full>: <psc1> off <numw>, <pm1wi> for <numx>, <catches>"},
     {11001, 2, "A full day for <pm1full> in the <c>: <psc1> off <numw>, <wickets> for <numx> and <catches>. <linktomatch>"},
     {11002, 1, "<pm1full>: <psc1> off <numw> and <catches>"},
     {11002, 2, "<pm1full> made <psc1> off <numw> and held <catches> in the <c>. <linktomatch>"},
-    {11003, 1, "<pm1full>: <psc1> off <numw> and <pm1wi>-<numx>"},
-    {11003, 1, "All-round day: <pm1full> <psc1> and <pm1wi>-<numx>"},
+    {11003, 1, "<pm1full>: <psc1> off <numw> and <pm1wi> for <numx>"},
+    {11003, 1, "All-round day: <pm1full> <psc1> and <pm1wi> for <numx>"},
     {11003, 2, "<pm1full> scored <psc1> off <numw> and took <wickets> for <numx> in the <c>. <linktomatch>"},
     {11004, 1, "<pm1full> makes <psc1> off <numw>"},
     {11004, 1, "<psc1> for <pm1full> today"},
     {11004, 2, "<pm1full> made <psc1> off <numw> in the <c>. <linktomatch>"},
     {11004, 2, "With the bat <pm1full> contributed <psc1> off <numw> in the <c>. <linktomatch>"},
-    {11005, 1, "<pm1full> bowls: <pm1wi>-<numx>"},
+    {11005, 1, "<pm1full> bowls: <pm1wi> for <numx>"},
     {11005, 1, "<pm1full> takes <wickets> today"},
     {11005, 2, "<pm1full> bowled in the <c>, taking <wickets> for <numx>. <linktomatch>"},
     {11005, 2, "With the ball <pm1full> returned <pm1wi> for <numx> in the <c>. <linktomatch>"},
-    {11006, 1, "<pm1full>: <pm1wi>-<numx> and <catches>"},
+    {11006, 1, "<pm1full>: <pm1wi> for <numx> and <catches>"},
     {11006, 2, "<pm1full> took <wickets> for <numx> and held <catches> in the <c>. <linktomatch>"},
     {11007, 1, "<pm1full> holds <catches> in the field"},
     {11007, 2, "<pm1full> did not bat or bowl in the <c> but held <catches>. <linktomatch>"},
@@ -228,7 +228,7 @@ const NewsRow kRows[] = {
     {10503, 2, "The second round goes on, and the semi-final places are still to be won."},
     {10504, 1, "The semi-finals are next"},
     {10504, 2, "The second round is over: four sides are left, and the semi-finals are next."},
-    {10505, 1, "The finalists are known"},
+    {10505, 1, "The final is next"},
     {10505, 2, "The semi-finals are done: two sides remain, and the final will settle the title."},
     {10506, 1, "The tournament in review"},
     {10506, 2, "The trophy has been lifted; the pundits look back on three weeks of cricket."},
@@ -330,11 +330,11 @@ const RecordKind kRecordKinds[] = {
     {3011, "<p1full> <psc1>", "<p1full> made <psc1>"},
     {3012, "<p1full> fifty off <psc1> balls", "<p1full> reached fifty off <psc1> balls"},
     {3013, "<p1full> hundred off <psc1> balls", "<p1full> raced to a hundred off <psc1> balls"},
-    {3014, "<p1full> takes <pm1wi>-<psc1>", "<p1full> returned innings figures of <pm1wi> for <psc1>"},
-    {3015, "<p1full> match haul <pm1wi>-<psc1>", "<p1full> finished the match with <pm1wi> for <psc1>"},
+    {3014, "<p1full> takes <pm1wi> for <psc1>", "<p1full> returned innings figures of <pm1wi> for <psc1>"},
+    {3015, "<p1full> match haul of <pm1wi> for <psc1>", "<p1full> finished the match with <pm1wi> for <psc1>"},
     {3016, "<t1r> win by an innings and <psc1>", "<t1r> beat <t2r> by an innings and <psc1> runs"},
     {3017, "<t1r> win by <psc1> runs", "<t1r> crushed <t2r> by <psc1> runs"},
-    {3018, "<t1r> edge it by a margin of <psc1>", "<t1r> held on to beat <t2r> with a margin of just <psc1>", "narrowest"},
+    {3018, "<t1r> win by a runs margin of <psc1>", "<t1r> held on to beat <t2r> by a runs margin of just <psc1>", "narrowest"},
     {3019, "<t1r> <psc1> short in a draw", "<t1r> finished with <psc1> still needed against <t2r> in a thrilling draw", "closest"},
     {3020, "<t1r> post <psc1>/<pm1wi>", "<t1r> piled up <psc1> for <pm1wi> against <t2r>"},
     {3021, "<t1r> chase down <psc1>", "<t1r> chased <psc1> to beat <t2r>"},
@@ -346,7 +346,7 @@ const RecordKind kRecordKinds[] = {
 // Where the record stands, by variant: in the body, and in the headline.
 // "%s" is the record's direction word ("best", "lowest").
 const char* const kRecordPlaceBody[4] = {
-    ": no. <recpos> on the <class> list", ": a new <class> record", ": second %s in <class> cricket",
+    ": in at number <recpos> on the <class> list", ": a new <class> record", ": second %s in <class> cricket",
     ": third %s in <class> cricket",
 };
 const char* const kRecordPlaceHeadline[4] = {
@@ -361,8 +361,8 @@ void writeRecordRows(FILE* f, int& id)
     std::fprintf(f, "%d,1,3010,0,\"<p1> and <p2>: <class> record stand\"\n", id++);
     std::fprintf(f, "%d,1,3010,0,\"Record stand of <partnershipruns> for <p1> and <p2>\"\n", id++);
     std::fprintf(f,
-                 "%d,2,3010,0,\"<p1full> and <p2full> put on <partnershipruns> for wicket number "
-                 "<partnershippos>, a <class> record. <linktomatch> <recordpagelink>\"\n",
+                 "%d,2,3010,0,\"<p1full> and <p2full> put on <partnershipruns>, the best stand for their wicket "
+                 "in <class> cricket. <linktomatch> <recordpagelink>\"\n",
                  id++);
     for (const RecordKind& k : kRecordKinds) {
         for (int variant = 0; variant < 4; ++variant) {
