@@ -121,6 +121,7 @@ void startCustomSeriesMatch()
         if (hours.kind != entry.mi_format)
             continue;
         match.mi_type = hours.type;
+        match.mi_setUpType = hours.type;
         match.mi_length = hours.length;
         CPlayingConditions& pc = match.mc_playingConditions;
         pc.mi_maxBowlerOvers = hours.bowlerOvers;
@@ -249,7 +250,7 @@ void finishCustomSeriesMatch()
     // The sides keep no series or tour results of their own, and a custom
     // series is no series or tour of the calendar: the score above is its
     // only series record.
-    switch (match->mi_type) {
+    switch (filedMatchType(*match)) {
     case 1: updateRecordsFromMatch(db_customTestRecords, *match, -1); break;
     case 2: updateRecordsFromMatch(db_customOdiRecords, *match, -1); break;
     case 8: updateRecordsFromMatch(db_customT20Records, *match, -1); break;

@@ -259,6 +259,10 @@ void noteTotal(CIntRecord& row, const CInnings& innings)
 
 int32_t filedMatchType(const CMatch& match)
 {
+    if (match.mi_setUpType != 0)
+        return match.mi_setUpType;
+    // A match whose set-up type is not known (a save written before the type
+    // was kept): one between two clubs is theirs, any other as played.
     if (match.mi_type == kMatchT20i && isClubSide(match.mi_team1) && isClubSide(match.mi_team2))
         return kMatchTwenty;
     return match.mi_type;
@@ -308,8 +312,9 @@ int32_t findOrAddIntRecord(int32_t side, int32_t opponent, int32_t matchType)
 
 void updateHeadToHeadRecords(const CMatch& match)
 {
-    const int32_t a = findOrAddIntRecord(match.mi_team1, match.mi_team2, match.mi_type);
-    const int32_t b = findOrAddIntRecord(match.mi_team2, match.mi_team1, match.mi_type);
+    const int32_t type = filedMatchType(match);
+    const int32_t a = findOrAddIntRecord(match.mi_team1, match.mi_team2, type);
+    const int32_t b = findOrAddIntRecord(match.mi_team2, match.mi_team1, type);
     CIntRecord& rowA = db_intRecords[static_cast<size_t>(a)];
     CIntRecord& rowB = db_intRecords[static_cast<size_t>(b)];
     countResult(rowA, match, match.mi_team1);

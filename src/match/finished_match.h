@@ -24,11 +24,13 @@ int32_t bowlingMatchPoints(int32_t wickets, int32_t runs, bool won);
 // The points of every line of the started innings of the match.
 void computeMatchPoints(const CMatch& match, CMatchPoints& points);
 
-// The kind of match a finished match is filed under by every step after
-// play (statistics blocks, gate receipts, records, rankings, head-to-head
-// rows). Every match is played as a twenty-over international (type 8); one
-// between two clubs is filed as the clubs' twenty-over match (type 7) it is,
-// with no international blocks, records, rankings or head-to-head rows.
+// The kind of match a match is filed under by every step after play
+// (statistics blocks, gate receipts, records stores, rankings, head-to-head
+// rows, the statistics queries and the texts that name the kind). Every match
+// is played as a twenty-over international (type 8) and filed as the type it
+// was set up as (mi_setUpType). When that is not known, a match of type 8
+// between two clubs is filed as the clubs' twenty-over match (type 7) and
+// any other under its type.
 int32_t filedMatchType(const CMatch& match);
 
 // The players' side of a finished match: match points and the man of the

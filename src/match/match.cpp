@@ -729,8 +729,10 @@ void writeMatch(ByteWriter& w, const CMatch& m, bool live)
     writePlayingConditions(w, m.mc_playingConditions);
     w.f32(m.mf_ballCondition);
     w.i32(m.mi_ballAge);
-    w.f32(100.0f); // a second ball pair the match does not keep
-    w.i32(0);
+    // A second ball pair the match does not keep: its word carries the type
+    // the match was set up as (0 in files written before it did).
+    w.f32(100.0f);
+    w.i32(m.mi_setUpType);
     writeDate(w, m.mc_startDate);
     writeDate(w, m.mc_endDate);
     w.i32(m.mi_matchDay);
@@ -845,7 +847,9 @@ bool readMatch(ByteReader& r, CMatch& m, bool live)
     readPlayingConditions(r, m.mc_playingConditions);
     m.mf_ballCondition = r.f32();
     m.mi_ballAge = r.i32();
-    r.skip(8);
+    r.skip(4);
+    const int32_t setUpType = r.i32();
+    m.mi_setUpType = setUpType >= kMatchTest && setUpType <= kMatchYouthTwenty ? setUpType : 0;
     m.mc_startDate = readDate(r);
     m.mc_endDate = readDate(r);
     m.mi_matchDay = r.i32();

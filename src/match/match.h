@@ -429,7 +429,8 @@ struct CMatch {
     int32_t mi_matchDay = 0;
     int32_t mi_session = 0;             // 0 before lunch, 1 before tea, 2 after tea
     int32_t mi_id = 0;
-    int32_t mi_type = 0;
+    int32_t mi_type = 0;                // the ball step sets 8 before every ball
+    int32_t mi_setUpType = 0;           // the type the set-up gave, 0 unknown; files the match
     int32_t mi_team1 = 0;
     int32_t mi_team2 = 0;
     int32_t mi_sidesKind = 0;           // 0 two clubs, 1 two countries, 2 mixed

@@ -292,6 +292,7 @@ void CMatch::setUpFromFixture(int32_t matchId, int32_t competition, int32_t grou
     mi_team2 = away;
 
     matchTypeAndLength(competition, home, away, mi_type, mi_length);
+    mi_setUpType = mi_type;
 
     mi_ground = ground;
     mf_ballCondition = 100.0f;

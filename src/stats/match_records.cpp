@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "data/tables.h"
+#include "match/finished_match.h"
 #include "match/match.h"
 #include "match/match_types.h"
 #include "platform/log.h"
@@ -310,7 +311,8 @@ struct Updater {
                 if (line.hasBowled())
                     enterBowling(kRecBestInningsBowling, line.mi_wickets, line.mi_runs, line.mi_player);
         }
-        if (match.mi_type != kMatchTest && match.mi_type != kMatchFirstClass)
+        const int32_t type = filedMatchType(match);
+        if (type != kMatchTest && type != kMatchFirstClass)
             return;
         for (int first : {0, 1}) {
             const CInnings& a = slot(first);

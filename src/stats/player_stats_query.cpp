@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/tables.h"
+#include "match/finished_match.h"
 #include "match/match.h"
 #include "match/match_types.h"
 #include "stats/averages.h"
@@ -17,7 +18,8 @@ constexpr int32_t kMinOverRuns = 7;   // an over is listed from this many runs
 
 bool matchUsed(const CMatch& m, const CStatsQuery& q)
 {
-    return q.acceptsCompetition(m.mi_competition) && q.acceptsMatchType(m.mi_type) && q.acceptsGround(m.mi_ground) &&
+    return q.acceptsCompetition(m.mi_competition) && q.acceptsMatchType(filedMatchType(m)) &&
+           q.acceptsGround(m.mi_ground) &&
            q.acceptsGroundCountry(m.mi_ground) && q.acceptsSeason(m.mc_startDate.mi_season);
 }
 
@@ -372,7 +374,7 @@ void aggregate(std::vector<CPlayerStatsRow>& list, const CStatsQuery& q)
                 seen[seenCount++] = player;
                 CPlayerStatsRow& row = list[static_cast<size_t>(r)];
                 if (bowling) {
-                    addBowling(row, innings.mc_bowling[k], slot, m.mi_type);
+                    addBowling(row, innings.mc_bowling[k], slot, filedMatchType(m));
                     continue;
                 }
                 const CBattingRecord& line = innings.mc_batting[k];

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "world/cricket.h"
 #include "career/custom_series_play.h"
@@ -16,6 +17,7 @@
 #include "data/default_world.h"
 #include "data/loader.h"
 #include "data/tables.h"
+#include "match/finished_match.h"
 #include "match/match.h"
 #include "match/match_day.h"
 #include "match/match_day_globals.h"
@@ -202,6 +204,52 @@ TEST_F(CustomSeriesStart, EitherUserSideOpensThePreMatchScreen)
         EXPECT_EQ(m.mb_userSide2, c.user2);
         ASSERT_FALSE(m_seam.m_requests.empty());
         EXPECT_EQ(m_seam.m_requests.back().value, kScreenPreMatch);
+    }
+}
+
+// A series match is played as a twenty-over international and filed as the
+// format of its series: a Test in the season's Test and first-class blocks
+// and the custom Test records, a twenty-over international in its own. The
+// career blocks of a custom series stay as they were.
+TEST_F(CustomSeriesStart, AMatchIsFiledAsTheFormatOfItsSeries)
+{
+    CRecordsBasin* const stores[3] = {&db_customTestRecords, &db_customOdiRecords, &db_customT20Records};
+    struct Case {
+        int32_t format, filed;
+        std::vector<int> blocks;
+        int store;
+    } cases[] = {{802, 1, {6, 9}, 0}, {807, 8, {8, 11}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        for (CRecordsBasin* store : stores)
+            store->reset();
+        std::vector<std::vector<int32_t>> before;
+        for (const CPlayer& p : db_players) {
+            before.emplace_back();
+            for (const CHistoryRecord& block : p.mc_stats)
+                before.back().push_back(block.mi_matches);
+        }
+        series(c.format, 1, 2, 0);
+        startCustomSeriesMatch();
+        ASSERT_TRUE(db_matches.empty());
+        ASSERT_FALSE(db_archivedMatches.empty());
+        const CMatch& m = *db_archivedMatches.back();
+        ASSERT_EQ(kStateMatchOver, m.mi_state);
+        EXPECT_EQ(8, m.mi_type) << "played as";
+        EXPECT_EQ(c.filed, filedMatchType(m));
+        for (const CMatchSide* sheet : {&m.mc_side1, &m.mc_side2})
+            for (const CMatchPlayer& entry : sheet->mc_players) {
+                const CPlayer& p = db_players[static_cast<size_t>(entry.mi_player)];
+                // A player made for the match had no matches before it.
+                const size_t player = static_cast<size_t>(entry.mi_player);
+                for (int b = 0; b < 12; ++b) {
+                    const int more = std::count(c.blocks.begin(), c.blocks.end(), b) > 0 ? 1 : 0;
+                    const int32_t was = player < before.size() ? before[player][static_cast<size_t>(b)] : 0;
+                    EXPECT_EQ(was + more, p.mc_stats[b].mi_matches) << "player " << player << " block " << b;
+                }
+            }
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(k == c.store, stores[k]->mo_highestTotals[0].mi_value >= 0) << "store " << k;
     }
 }
 

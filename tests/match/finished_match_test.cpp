@@ -265,8 +265,9 @@ TEST_F(FinishedMatchTest, ClubTwentyOverMatch)
 }
 
 // The match engine plays every match as a twenty-over international: a club
-// friendly so marked is still filed as a club match, and nothing is logged
-// about international sides.
+// match so marked whose set-up type is not known (a save written before the
+// type was kept) is still filed as a club match, and nothing is logged about
+// international sides.
 TEST_F(FinishedMatchTest, ClubFriendlyPlayedAsInternationalIsFiledForTheClubs)
 {
     setUpMatch(kMatchT20i, kHome, kAway, 0);

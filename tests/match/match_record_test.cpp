@@ -9,6 +9,7 @@
 #include "data/tables.h"
 #include "match/delivery/delivery_state.h"
 #include "match/delivery/match_view.h"
+#include "match/finished_match.h"
 #include "match/match.h"
 #include "platform/log.h"
 
@@ -332,6 +333,43 @@ TEST(MatchRecordImages, MatchRoundTripsThroughItsSaveImage)
         EXPECT_EQ(live ? 410 : 0, copy->mi_cachedFielders[8]);
         EXPECT_EQ(live ? 1 : 0, copy->mb_resultRequired);
         EXPECT_EQ(1, copy->mb_intervalDue);
+    }
+}
+
+// The type a match was set up as travels in the word of the second ball pair
+// after the playing conditions (the file's layout is kept); a word that names
+// no match type, the 0 of files written before, reads as not known, and the
+// match is then filed by the type it was played as.
+TEST(MatchRecordImages, TheSetUpTypeTravelsInTheSecondBallPair)
+{
+    std::unique_ptr<CMatch> original(new CMatch);
+    fillMatch(*original);
+    original->mi_setUpType = kMatchOneDay;
+    for (bool live : {true, false}) {
+        SCOPED_TRACE(live ? "live" : "archived");
+        // Fixture, flag bytes, delivery values, weather, inspection date,
+        // dismissed position, frames, the five words of the sides, three
+        // flags, round, competition, ground, toss, conditions, playing
+        // conditions, the first ball pair and the second pair's float.
+        const size_t word = 4 + (live ? 4 : 1) + 41 + 5 + 4 + 36 + 4 + 8 + 20 + 3 + 12 + 16 + 40 + 244 + 8 + 4;
+        const std::vector<uint8_t> bytes = matchBytes(*original, live);
+        ASSERT_LT(word + 4, bytes.size());
+        EXPECT_EQ(kMatchOneDay, wordAt(bytes, word));
+        struct Case {
+            int32_t stored, setUp, filed;
+        } cases[] = {{kMatchOneDay, kMatchOneDay, kMatchOneDay}, {kMatchYouthTwenty, kMatchYouthTwenty, kMatchYouthTwenty},
+                     {0, 0, kMatchT20i}, {10, 0, kMatchT20i}, {-1, 0, kMatchT20i}};
+        for (const Case& c : cases) {
+            std::vector<uint8_t> patched = bytes;
+            for (int b = 0; b < 4; ++b)
+                patched[word + static_cast<size_t>(b)] = static_cast<uint8_t>(static_cast<uint32_t>(c.stored) >> (8 * b));
+            std::unique_ptr<CMatch> copy(new CMatch);
+            ByteReader r(patched);
+            ASSERT_TRUE(readMatch(r, *copy, live));
+            EXPECT_EQ(c.setUp, copy->mi_setUpType) << c.stored;
+            EXPECT_EQ(kMatchT20i, copy->mi_type) << c.stored;
+            EXPECT_EQ(c.filed, filedMatchType(*copy)) << c.stored;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
-// A round of whole computer-only matches between the default world's clubs,
-// each processed as the day loop processes it: the players' twenty-over
-// statistics blocks must add up to what the scorecards hold.
+// A round of whole computer-only twenty-over matches between the default
+// world's clubs (the clubs' twenty-over type 7 of competition 509), each
+// processed as the day loop processes it: the players' twenty-over statistics
+// blocks must add up to what the scorecards hold.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -56,7 +57,7 @@ TEST_F(MatchRoundTest, ProcessedMatchesAddUpInTheStatisticsBlocks)
         const int32_t away = clubs[static_cast<size_t>(2 * i + 1)];
         CMatch* m = new CMatch;
         m->mi_fixture = -1;
-        m->setUpFromFixture(300000 + i, 499, getTeam(getTeamIndex(home)).mi_homeGround, home, away, 14, 5, 2013, 0);
+        m->setUpFromFixture(300000 + i, 509, getTeam(getTeamIndex(home)).mi_homeGround, home, away, 14, 5, 2013, 0);
         m->selectEleven(home, 2, 0);
         m->selectEleven(away, 2, 0);
         m->prepareMatchStart();

@@ -168,7 +168,7 @@ protected:
             const int32_t away = clubs[static_cast<size_t>(2 * i + 1)];
             CMatch* m = new CMatch;
             m->mi_fixture = -1;
-            m->setUpFromFixture(400000 + i, 499, getTeam(getTeamIndex(home)).mi_homeGround, home, away, 3, 10,
+            m->setUpFromFixture(400000 + i, 509, getTeam(getTeamIndex(home)).mi_homeGround, home, away, 3, 10,
                                 2012, 0);
             m->selectEleven(home, 2, 0);
             m->selectEleven(away, 2, 0);

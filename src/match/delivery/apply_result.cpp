@@ -21,6 +21,7 @@
 #include "match/delivery/match_view.h"
 #include "match/delivery/view_events.h"
 #include "match/display.h"
+#include "match/finished_match.h"
 #include "match/match.h"
 #include "people/player.h"
 #include "platform/log.h"
@@ -264,7 +265,7 @@ bool announceBattingMilestone(CMatch& m, CBattingRecord& line, bool viewed)
         showMilestoneLine(m, text);
         for (const CMilestoneKind& row : kBattingMilestoneKinds) {
             if (row.mi_runs == milestone)
-                milestoneCommentary(player, m.mi_type, m.mi_competition, row.mi_kind);
+                milestoneCommentary(player, filedMatchType(m), m.mi_competition, row.mi_kind);
         }
     }
     m.logInningsEvent(kMilestoneEvent, 1, player, milestone);
@@ -437,10 +438,11 @@ void CMatch::applyBallResult()
             if (viewed) {
                 CBattingRecord* out = lineAt(innings, mi_dismissedPos);
                 if (out != nullptr)
-                    milestoneCommentary(checkPlayerIndex(out->mi_player), mi_type, mi_competition, kMilestoneDismissal);
+                    milestoneCommentary(checkPlayerIndex(out->mi_player), filedMatchType(*this), mi_competition,
+                                        kMilestoneDismissal);
                 if (!runOut)
-                    milestoneCommentary(checkPlayerIndex(innings.mc_bowling[mi_bowler].mi_player), mi_type,
-                                        mi_competition, kMilestoneWicket);
+                    milestoneCommentary(checkPlayerIndex(innings.mc_bowling[mi_bowler].mi_player),
+                                        filedMatchType(*this), mi_competition, kMilestoneWicket);
             }
         }
     } else if (outcome == kOutcomeNone && linesValid) {

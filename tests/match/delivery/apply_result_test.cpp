@@ -420,6 +420,7 @@ TEST_F(ApplyResultTest, BattingMilestonesBringTheCareerLineOfTheirKind)
         freshMatch();
         watch(false);
         match->mi_type = kMatchT20i;
+        match->mi_setUpType = kMatchT20i;  // set up as a twenty-over international
         CBattingRecord& opener = lineOf(0);
         opener.mi_strokes[0] = c.milestone - 2;
         opener.mi_nextMilestone = c.milestone;
