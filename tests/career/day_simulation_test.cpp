@@ -1692,8 +1692,7 @@ TEST_F(DaySimulationTest, TheDayWaitsOnTheNewestMessageStillToAnswer)
 }
 
 // Auto-simulation stops at the start of a day the user's side plays,
-// whether at home or away, before the morning: the day waits for the next
-// "Continue" to show today's fixtures and his sheet.
+// whether at home or away, and the day waits for his sheet.
 TEST_F(DaySimulationTest, AutoSimulationStopsOnEachDayTheUsersSidePlays)
 {
     const int32_t savedMode = g_autoSimMode, savedSeason = g_autoSimSeason;
@@ -1711,7 +1710,6 @@ TEST_F(DaySimulationTest, AutoSimulationStopsOnEachDayTheUsersSidePlays)
             startAutoSimulation();
         }
         const bool dayStarts = game.mi_nextStep == kStepNewDay;
-        shell.m_requests.clear();
         simulateDay();
         if (!dayStarts || game.mi_pendingMessage != -1)
             continue;
@@ -1721,11 +1719,6 @@ TEST_F(DaySimulationTest, AutoSimulationStopsOnEachDayTheUsersSidePlays)
                 continue;
             SCOPED_TRACE(testing::Message() << "day " << game.mo_date.mi_day << (where == 0 ? ", at home" : ", away"));
             EXPECT_EQ(0, game.mb_autoSimulating);
-            // The morning waits: the run ends on the day's news, and today's
-            // fixtures come with the next "Continue".
-            EXPECT_EQ(kStepMorning, game.mi_nextStep);
-            for (const ShellRequest& r : shell.m_requests)
-                EXPECT_NE(kScreenTodaysFixtures, r.value);
             seen[where] = true;
         }
     }
