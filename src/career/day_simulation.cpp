@@ -905,9 +905,6 @@ void simulateDay()
     }
     if (!prologue(game))
         return;
-    // Whether this call runs inside an auto-simulation, even when the start
-    // of the day switches it off.
-    const bool autoRun = autoSim();
     if (game.mi_nextStep == kStepNewDay) {
         startOfDay(game);
         if (game.mi_nextStep == -1) {
@@ -916,18 +913,11 @@ void simulateDay()
         }
     }
     // The dispatcher: the steps in this order within one call.
-    bool waitForCoach = false;
     if (game.mi_nextStep == kStepMorning) {
         game.mo_date.mi_hour = 8;
         game.mo_date.mi_minute = 45;
         if (autoSim()) {
             game.mi_nextStep = kStepPlayDay;
-        } else if (autoRun) {
-            // A side the coach runs plays today and the start of the day
-            // ended the auto-simulation: it stops on the news screen with
-            // the day's news, and the morning waits for the next "Continue"
-            // to show today's fixtures.
-            waitForCoach = true;
         } else if (fixturesToShow()) {
             if (shellSeam().currentScreen() != kScreenTodaysFixtures) {
                 shellSeam().setSkipHistoryPush(0);
@@ -953,8 +943,6 @@ void simulateDay()
         openScreen(kScreenNews);
         return;
     }
-    if (waitForCoach)
-        return;
     if (game.mi_nextStep == kStepPlayDay)
         playTheDay(game);
     if (game.mi_nextStep == kStepBuildQueue)

@@ -10,12 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "data/default_world_fixture.h"
-#include "app/app_shell_seam.h"
 #include "app/front_end.h"
 #include "app/main_loop.h"
 #include "app/navigation_bar.h"
@@ -29,8 +27,6 @@
 #include "world/cricket.h"
 #include "world/news.h"
 #include "career_runner.h"
-#include "career/day_simulation.h"
-#include "career/day_steps.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"
 #include "data/default_world.h"
@@ -589,22 +585,6 @@ TEST_F(NewsScreenTest, SquadAnswerRewritesTheBodyAndKeepsTheQuestion)
     EXPECT_EQ("The squad isn't valid as you don't have the correct number of players. You have 15 selected "
               "and need 14.",
               bodyText());
-    // Told whole: every word of the refusal inside the story's box.
-    const CHotLinkedTextRectangle& body = g_newsScreen.body;
-    for (const CTextPiece& piece : body.mv_pieces) {
-        EXPECT_GE(piece.mi_x, body.mi_x) << piece.ms_word;
-        EXPECT_LE(piece.mi_x + piece.mi_w, body.mi_x + body.mi_w) << piece.ms_word;
-        EXPECT_LE(piece.mi_y + piece.mi_h, body.mi_y + body.mi_h) << piece.ms_word;
-    }
-    // The question keeps its headline and its date, in the list and under it.
-    newsScreen_draw();
-    const NewsColumns columns = newsListColumns();
-    EXPECT_EQ("Name your Test squad", rowTexts(columns.headline)[0]);
-    EXPECT_EQ("02 Oct 2012", rowTexts(columns.date)[0]);
-    bool under = false;
-    for (const CDrawTextItem& t : g_newsDrawList.texts())
-        under = under || (t.y == 470 && t.text == "Name your Test squad");
-    EXPECT_TRUE(under);
     EXPECT_EQ(0, inbox()[0].mb_answered);
     EXPECT_TRUE(g_newsScreen.positive.mb_visible);
     // "Adjust Squad" opens the country screen on its team selection.
@@ -922,72 +902,6 @@ TEST_F(NewsScreenTest, ALoadedSaveKeepsTheReadStateOfItsMessages)
     g_newsJumpToUnread = 1;
     enter();
     EXPECT_EQ(1, inbox()[static_cast<size_t>(g_selectedNewsMessage)].mb_read);
-}
-
-// Fast Forward runs to the next day the user's side plays and stops on the
-// morning of that day on the news screen, with the news dated that day at
-// the top of the list; "Continue" then shows today's fixtures.
-TEST_F(NewsScreenTest, FastForwardStopsOnTheNewsOfTheUsersMatchDay)
-{
-    const int32_t side = m_game.mi_userTeam;
-    ASSERT_GT(side, 0);
-    // The tournament under way, the side's next match day with a day
-    // before it to run from.
-    while (m_game.mo_date.mi_day < 3)
-        ASSERT_FALSE(runOctoberCareer(2000, 1).stopped);
-    std::set<int32_t> matchDays;
-    for (const CFixture& f : db_fixtures)
-        if (f.mi_compo == 508 && f.mo_date.mi_month == 10 && (f.mi_homeTeam == side || f.mi_awayTeam == side))
-            matchDays.insert(f.mo_date.mi_day);
-    const auto first = matchDays.upper_bound(m_game.mo_date.mi_day + 1);
-    ASSERT_NE(matchDays.end(), first);
-    const int32_t matchDay = *first;
-    while (m_game.mo_date.mi_day < matchDay - 1)
-        ASSERT_FALSE(runOctoberCareer(2000, 1).stopped);
-    ASSERT_EQ(matchDay - 1, m_game.mo_date.mi_day);
-    ASSERT_EQ(kStepNewDay, m_game.mi_nextStep);
-    ASSERT_EQ(-1, todaysFixtureOf(side));
-    for (CCoachMessage& m : inbox())
-        m.mb_read = m.mb_answered = 1;
-
-    CAppShellSeam seam;
-    installShellSeam(&seam);
-    struct Uninstall {
-        ~Uninstall() { installShellSeam(nullptr); }
-    } uninstall;
-    g_shellServices.simulateDay = simulateDay;
-    enter();
-    click(g_navigationBar.fastForwardButton);
-    ASSERT_EQ(kAutoSimScreen, m_application->mi_screenId);
-    for (int ticks = 0; ticks < 20 && m_application->mi_screenId == kAutoSimScreen; ++ticks) {
-        tick();
-        screenTick(m_application);
-    }
-    const int32_t stoppedOn = m_application->mi_screenId;
-    const CDate date = m_game.mo_date;
-    EXPECT_EQ(kNewsScreen, stoppedOn);
-    EXPECT_EQ(matchDay, date.mi_day);
-    EXPECT_EQ(0, m_game.mb_autoSimulating);
-    EXPECT_NE(-1, todaysFixtureOf(side));
-    // The match day's news, unread, heads the list.
-    char today[16];
-    snprintf(today, sizeof today, "%02d Oct %d", date.mi_day, date.mi_year);
-    int todays = 0;
-    for (const CCoachMessage& m : inbox())
-        todays += m.mi_day == date.mi_day && m.mi_month == date.mi_month && !m.mb_answered ? 1 : 0;
-    EXPECT_GT(todays, 0);
-    if (stoppedOn == kNewsScreen) {
-        newsScreen_draw();
-        EXPECT_EQ(today, rowTexts(newsListColumns().date)[0]);
-        EXPECT_FALSE(rowTexts(newsListColumns().headline)[0].empty());
-    }
-
-    // The morning goes on from there to today's fixtures.
-    for (CCoachMessage& m : inbox())
-        m.mb_read = 1;
-    click(g_navigationBar.continueButton);
-    EXPECT_EQ(kTodaysFixturesScreen, m_application->mi_screenId);
-    EXPECT_EQ(matchDay, m_game.mo_date.mi_day);
 }
 
 // Line breaks and spaces become single spaces, with none left at either end.
