@@ -152,8 +152,7 @@ std::string scorecardName(int32_t player)
 {
     if (db_players.empty())
         return "";
-    const CPlayer& p = db_players[static_cast<size_t>(checkPlayerIndex(player))];
-    return fieldText(p.ms_initials, sizeof p.ms_initials) + " " + fieldText(p.ms_surname, sizeof p.ms_surname);
+    return db_players[static_cast<size_t>(checkPlayerIndex(player))].getFullName();
 }
 
 const char* howOutShortText(int32_t code)

@@ -29,8 +29,9 @@ struct CMatchSide;
 // sheet has the same surname. A player index outside the players table
 // names player 0, as every look-up of a match's players does.
 std::string sideSurname(const CMatchSide& side, int32_t player);
-// A player's name on the scorecard's summary and fall of wickets: his
-// initials and surname, in one form for the players of both sides.
+// A player's name on the scorecard's summary, fall of wickets and delivery
+// lists: his full name, by his country's rule (first name and surname where
+// his country names its players so, initials and surname elsewhere).
 std::string scorecardName(int32_t player);
 
 // The short and long words for a dismissal code; a single blank for a code

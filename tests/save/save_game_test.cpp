@@ -1476,9 +1476,14 @@ TEST_F(SaveGameTest, TheWorstViewsFileWithinTheBoundCostsAboutWhatARealOneDoesPe
     const double worstPerByte = perByte(worst, "worst");
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+    // A real file's figure moves with the freed memory the test process
+    // already holds (1.6 to 2.8 under the sanitizers); the worst file's does
+    // not, as its records are larger than any free block. So the worst is
+    // held to a fixed bound, well under the 10.9 it cost when every event
+    // kept a full-width text.
     EXPECT_GT(realPerByte, 1.0);
-    EXPECT_LE(worstPerByte, 1.5 * realPerByte) << "bytes of memory per byte of file: the worst " << worstPerByte
-                                               << ", a real one " << realPerByte;
+    EXPECT_LE(worstPerByte, 4.0) << "bytes of memory per byte of file: the worst " << worstPerByte
+                                 << ", a real one " << realPerByte;
 }
 
 // A record count that the bytes left could hold only at a few bytes a

@@ -962,7 +962,18 @@ TEST_F(MatchPanels, ConditionsBoxParScoreOnlyInTheChase)
     m.mc_innings[1].mb_started = 1;
     g_matchDrawLists.clear();
     drawConditionsBox();
-    EXPECT_EQ("Team Two Par DL Score: 76", textAtOr(400, 655));
+    // The par stands a line under the overs line.
+    const CDrawTextItem* overs = nullptr;
+    for (const CDrawTextItem& t : g_matchDrawLists.texts())
+        if (t.x == 400 && t.text == "5 overs to be official")
+            overs = &t;
+    ASSERT_NE(nullptr, overs);
+    const CDrawTextItem* par = nullptr;
+    for (const CDrawTextItem& t : g_matchDrawLists.texts())
+        if (t.x == 400 && t.text == "Team Two Par DL Score: 76")
+            par = &t;
+    ASSERT_NE(nullptr, par);
+    EXPECT_GE(par->y, std::max(655, overs->y + 15));
     EXPECT_EQ(76, dlParScore(m));
 
     // Rain: the words of the engine's rain value.

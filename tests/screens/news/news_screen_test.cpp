@@ -585,6 +585,22 @@ TEST_F(NewsScreenTest, SquadAnswerRewritesTheBodyAndKeepsTheQuestion)
     EXPECT_EQ("The squad isn't valid as you don't have the correct number of players. You have 15 selected "
               "and need 14.",
               bodyText());
+    // Told whole: every word of the refusal inside the story's box.
+    const CHotLinkedTextRectangle& body = g_newsScreen.body;
+    for (const CTextPiece& piece : body.mv_pieces) {
+        EXPECT_GE(piece.mi_x, body.mi_x) << piece.ms_word;
+        EXPECT_LE(piece.mi_x + piece.mi_w, body.mi_x + body.mi_w) << piece.ms_word;
+        EXPECT_LE(piece.mi_y + piece.mi_h, body.mi_y + body.mi_h) << piece.ms_word;
+    }
+    // The question keeps its headline and its date, in the list and under it.
+    newsScreen_draw();
+    const NewsColumns columns = newsListColumns();
+    EXPECT_EQ("Name your Test squad", rowTexts(columns.headline)[0]);
+    EXPECT_EQ("02 Oct 2012", rowTexts(columns.date)[0]);
+    bool under = false;
+    for (const CDrawTextItem& t : g_newsDrawList.texts())
+        under = under || (t.y == 470 && t.text == "Name your Test squad");
+    EXPECT_TRUE(under);
     EXPECT_EQ(0, inbox()[0].mb_answered);
     EXPECT_TRUE(g_newsScreen.positive.mb_visible);
     // "Adjust Squad" opens the country screen on its team selection.
@@ -1351,14 +1367,17 @@ bool reportsMatchOf(const CCoachMessage& m, int32_t side)
 // day on which the user's side played.
 TEST_F(NewsScreenTest, AResultDayOpensOnTheOldestUnreadItemInView)
 {
-    constexpr int kDown = 208;
+    constexpr int kUp = 200, kDown = 208;
     ASSERT_TRUE(runCareerUntil([this] { return inbox().size() > 12; }));
     enter();
-    for (size_t k = 0; k < inbox().size(); ++k) {
-        m_window->mab_keys[kDown] = 1;
-        tick();
-        m_window->mab_keys[kDown] = 0;
-        tick();
+    // Up to the newest, then down to the oldest, reading each on the way.
+    for (const int key : {kUp, kDown}) {
+        for (size_t k = 0; k < inbox().size(); ++k) {
+            m_window->mab_keys[key] = 1;
+            tick();
+            m_window->mab_keys[key] = 0;
+            tick();
+        }
     }
     ASSERT_EQ(0, g_selectedNewsMessage);
     for (const CCoachMessage& m : inbox())

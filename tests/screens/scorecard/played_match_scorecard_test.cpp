@@ -187,6 +187,11 @@ int32_t clubOfCountryNamed(bool firstNames)
     return -1;
 }
 
+std::string fullName(int32_t player)
+{
+    return db_players[static_cast<size_t>(player)].getFullName();
+}
+
 std::string initialsAndSurname(int32_t player)
 {
     const CPlayer& p = db_players[static_cast<size_t>(player)];
@@ -197,8 +202,8 @@ std::string initialsAndSurname(int32_t player)
 
 // A club of a country that names its players by first name against one that
 // names them by initials: the summary's top performers and the fall of
-// wickets name the players of both sides in one form, initials and surname.
-TEST_F(PlayedScorecard, TheSummaryAndFallOfWicketsNameBothSidesAlike)
+// wickets name every player of both sides by one rule, his country's.
+TEST_F(PlayedScorecard, TheSummaryAndFallOfWicketsNameBothSidesByOneRule)
 {
     const int32_t firstNamed = clubOfCountryNamed(true);
     const int32_t initialled = clubOfCountryNamed(false);
@@ -208,7 +213,7 @@ TEST_F(PlayedScorecard, TheSummaryAndFallOfWicketsNameBothSidesAlike)
     ASSERT_NE(nullptr, m);
     ASSERT_EQ(kStateMatchOver, m->mi_state);
     g_scorecardMatch = m;
-    int firstNamedShown = 0;
+    int firstNamedShown = 0, initialledShown = 0;
     g_scorecardPage = 10;
     scorecardScreen_draw();
     for (int slot = 0; slot < 2; ++slot) {
@@ -226,8 +231,9 @@ TEST_F(PlayedScorecard, TheSummaryAndFallOfWicketsNameBothSidesAlike)
             for (const auto& row : rows) {
                 if (row.line < 0)
                     continue;
-                EXPECT_EQ(initialsAndSurname(row.player), textAtOr(g_scorecardDrawList, row.x, y));
+                EXPECT_EQ(fullName(row.player), textAtOr(g_scorecardDrawList, row.x, y));
                 firstNamedShown += db_players[static_cast<size_t>(row.player)].isNamedFirstNameFirst() ? 1 : 0;
+                initialledShown += db_players[static_cast<size_t>(row.player)].isNamedFirstNameFirst() ? 0 : 1;
             }
         }
     }
@@ -240,11 +246,13 @@ TEST_F(PlayedScorecard, TheSummaryAndFallOfWicketsNameBothSidesAlike)
             SCOPED_TRACE(testing::Message() << "innings " << slot + 1 << " wicket " << w + 1);
             const CPartnership& fall = in.mc_partnerships[w];
             const std::string text = textAtOr(g_scorecardDrawList, w < 5 ? 230 : 651, w < 5 ? 480 + 20 * w : 380 + 20 * w);
-            EXPECT_NE(std::string::npos, text.find("(" + initialsAndSurname(fall.mi_dismissed) + ", ")) << text;
+            EXPECT_NE(std::string::npos, text.find("(" + fullName(fall.mi_dismissed) + ", ")) << text;
             firstNamedShown += db_players[static_cast<size_t>(fall.mi_dismissed)].isNamedFirstNameFirst() ? 1 : 0;
+            initialledShown += db_players[static_cast<size_t>(fall.mi_dismissed)].isNamedFirstNameFirst() ? 0 : 1;
         }
     }
     EXPECT_GT(firstNamedShown, 0) << "a player of the first-named side is listed";
+    EXPECT_GT(initialledShown, 0) << "a player of the initialled side is listed";
 }
 
 // A fielder whose surname another man of his side shares is named with his
