@@ -91,22 +91,10 @@ int roleIconByRatings(const CPlayer& p, int32_t d)
     return 35;
 }
 
-int32_t ratingDifference(int32_t player)
+// The batting rating at the weight given less the bowling rating.
+int32_t ratingDifference(int32_t player, float aggressionWeight)
 {
-    return CPlayer::getBattingRating(player) - CPlayer::getBowlingRating(player);
-}
-
-// The difference at the plain batting rating (weight 0), as the match icon
-// reads it, whatever weight the last selection left: a list's icon depends on
-// the player alone. The weight is put back, so the selections that rely on
-// it are not disturbed by drawing a list.
-int32_t plainRatingDifference(int32_t player)
-{
-    const float kept = g_battingAggressionWeight;
-    g_battingAggressionWeight = 0.0f;
-    const int32_t d = ratingDifference(player);
-    g_battingAggressionWeight = kept;
-    return d;
+    return CPlayer::getBattingRating(player, aggressionWeight) - CPlayer::getBowlingRating(player);
 }
 
 } // namespace
@@ -118,7 +106,9 @@ int getPlayerRoleIcon(int32_t player)
     const CPlayer& p = db_players[static_cast<size_t>(player)];
     if (p.mi_keeper == 1)
         return isOpeningPosition(p.mi_fcPosition) ? 139 : 59;
-    return roleIconByRatings(p, plainRatingDifference(player));
+    // The plain batting rating, as the match icon reads it, whatever weight
+    // the last selection left: a list's icon depends on the player alone.
+    return roleIconByRatings(p, ratingDifference(player, 0.0f));
 }
 
 int getMatchPlayerRoleIcon(int32_t player)
@@ -127,7 +117,7 @@ int getMatchPlayerRoleIcon(int32_t player)
     if (!isPlayerRecord(player))
         return 35;
     const CPlayer& p = db_players[static_cast<size_t>(player)];
-    return roleIconByRatings(p, ratingDifference(player));
+    return roleIconByRatings(p, ratingDifference(player, 0.0f));
 }
 
 int getBattingFormIcon(int32_t player)
@@ -177,7 +167,7 @@ int getPlayerFormIconByRole(int32_t player)
     const CPlayer& p = db_players[static_cast<size_t>(player)];
     if (p.mi_keeper == 1)
         return getBattingFormIcon(player);
-    int32_t d = ratingDifference(player);
+    int32_t d = ratingDifference(player, g_battingAggressionWeight);
     if (d >= 16)
         return getBattingFormIcon(player);
     if (d <= -16)

@@ -67,9 +67,9 @@ std::string g_loadStopReason;
 
 // A table the world cannot do without is there but gave nothing, or only
 // part of itself: the load stops.
-int stopLoad(const char* what)
+int stopLoad(const std::string& what)
 {
-    logMessage("Database load stopped: %s", what);
+    logMessage("Database load stopped: %s", what.c_str());
     g_loadStopReason = what;
     return -1;
 }
@@ -87,15 +87,6 @@ std::string tableLoss()
     const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
     return file + " is damaged: " + std::to_string(lost) + (lost == 1 ? " record" : " records") +
            " could not be read";
-}
-
-// The reason a step stops on, kept while its message is shown.
-std::string g_stepStop;
-
-const char* stopOnLoss()
-{
-    g_stepStop = tableLoss();
-    return g_stepStop.empty() ? nullptr : g_stepStop.c_str();
 }
 
 // The records file of a global store and the kind the store takes.
@@ -197,9 +188,9 @@ void reserveRecords(std::vector<T>& table, const char* textFileName, const char*
 
 } // namespace
 
-// Why the load stops at step 0 (the players table lost records); null
+// Why the load stops at step 0 (the players table lost records); empty
 // when the step stands.
-const char* loadStep0()
+std::string loadStep0()
 {
     resetMirrorNotice();
     Read_DatabaseInfo(g_databaseInfo);
@@ -214,21 +205,21 @@ const char* loadStep0()
     const bool keepLow = g_cricket && g_cricket->mb_keepLowPlayerValues != 0;
     readTextOrBinaryTable("players.cd9", Read_Players, Write_PlayersBinary, Read_PlayersBinary, {},
                           keepLow ? nullptr : "db240782.dbj");
-    if (const char* why = stopOnLoss())
+    if (std::string why = tableLoss(); !why.empty())
         return why;
     tryBothFolders(Read_PlayerExtras);
-    return nullptr;
+    return {};
 }
 
 // Why the load stops when the world has players but its clubs or its
-// countries table is missing, gives nothing or lost records; null when the
-// step stands. Only a database without players takes the placeholder club
-// and country.
-const char* loadStep1()
+// countries table is missing, gives nothing or lost records; empty when
+// the step stands. Only a database without players takes the
+// placeholder club and country.
+std::string loadStep1()
 {
     reserveRecords(db_teams, "teams.cd9", "db131184.dbj", kTeamRecordSize, 1);
     readTextOrBinaryTable("teams.cd9", Read_Teams, Write_TeamsBinary, Read_TeamsBinary, {}, "db131184.dbj");
-    if (const char* why = stopOnLoss())
+    if (std::string why = tableLoss(); !why.empty())
         return why;
     if (db_teams.empty() && !db_players.empty())
         return "no club was read from teams.cd9 or db131184.dbj";
@@ -241,7 +232,7 @@ const char* loadStep1()
     rebuildTeamSquads();
     reserveRecords(db_countries, nullptr, "countries.dcc", kCountryRecordSize, 1 + 2 * kSidesWithAffiliates);
     tryBothFolders(Read_CountriesBinary);
-    if (const char* why = stopOnLoss())
+    if (std::string why = tableLoss(); !why.empty())
         return why;
     if (db_countries.empty() && !db_players.empty())
         return "no country was read from countries.dcc";
@@ -253,7 +244,7 @@ const char* loadStep1()
     }
     addAffiliateCountries();
     Read_NameLists();
-    return nullptr;
+    return {};
 }
 
 void loadStep3()
@@ -384,13 +375,13 @@ int loadDatabase(int CURSEQ)
             g_loadStopReason = "info.dbj is missing";
             return -1;
         }
-        if (const char* why = loadStep0())
+        if (const std::string why = loadStep0(); !why.empty())
             return stopLoad(why);
         if (db_players.empty() && playersTablePresent())
             return stopLoad("no player was read from players.cd9 or db240782.dbj");
         break;
     case 1:
-        if (const char* why = loadStep1())
+        if (const std::string why = loadStep1(); !why.empty())
             return stopLoad(why);
         break;
     case 2:

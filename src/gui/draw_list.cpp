@@ -57,6 +57,25 @@ int drawListTextWidth(int fontCode, const std::string& text)
     return w;
 }
 
+int drawListLineSkip(int fontCode)
+{
+    const int slot = drawListFontSlot(fontCode);
+    const CToolkitContext* context = toolkitContext();
+    if (slot < 0 || !context || !context->map_fonts[slot])
+        return 0;
+    return TTF_FontLineSkip(context->map_fonts[slot]);
+}
+
+size_t lastWordBreakWithin(int fontCode, const std::string& text, int width, const std::string& mark)
+{
+    for (size_t end = text.rfind(' '); end != std::string::npos && end > 0; end = text.rfind(' ', end - 1)) {
+        const size_t kept = text.find_last_not_of(' ', end);
+        if (kept != std::string::npos && drawListTextWidth(fontCode, text.substr(0, kept + 1) + mark) <= width)
+            return kept + 1;
+    }
+    return std::string::npos;
+}
+
 std::string fitDrawListText(int fontCode, const std::string& text, int width)
 {
     if (drawListTextWidth(fontCode, text) <= width)
@@ -75,13 +94,9 @@ std::string fitDrawListTextAtWord(int fontCode, const std::string& text, int wid
         return text;
     // The most whole words that fit with the mark; a first word too wide
     // for the column is cut inside it.
-    for (size_t end = text.rfind(' '); end != std::string::npos && end > 0; end = text.rfind(' ', end - 1)) {
-        std::string cut = text.substr(0, end);
-        while (!cut.empty() && cut.back() == ' ')
-            cut.pop_back();
-        if (!cut.empty() && drawListTextWidth(fontCode, cut + "...") <= width)
-            return cut + "...";
-    }
+    const size_t end = lastWordBreakWithin(fontCode, text, width, "...");
+    if (end != std::string::npos)
+        return text.substr(0, end) + "...";
     return fitDrawListText(fontCode, text, width);
 }
 

@@ -81,6 +81,12 @@ private:
 int drawListFontSlot(int fontCode);
 // The width in pixels of a text in a draw-list font; 0 while no font is open.
 int drawListTextWidth(int fontCode, const std::string& text);
+// The line skip of a draw-list font; 0 while no font is open.
+int drawListLineSkip(int fontCode);
+// The end of the most whole words of the text that, with `mark` after them,
+// are no wider than the width (the position of the space after the last of
+// them); std::string::npos when not even the first word fits.
+size_t lastWordBreakWithin(int fontCode, const std::string& text, int width, const std::string& mark);
 // The text cut to the width, its end marked "...", when it is wider; whole
 // while no font is open.
 std::string fitDrawListText(int fontCode, const std::string& text, int width);

@@ -2,9 +2,9 @@
 // Small services of the match engine for the match-day and scorecard screens
 // and the commentary: ball icons, the score after each delivery for the
 // charts, the words for a fielder's place, the playback of the watched
-// ball's view record and the queue of ball animations. The side names and the interval and milestone records of an
-// innings are CMatch members (getSideName, getSideShortName,
-// logInningsEvent), defined in display.cpp.
+// ball's view record and the queue of ball animations. The side names and
+// the interval and milestone records of an innings are CMatch members
+// (getSideName, getSideShortName, logInningsEvent), defined in display.cpp.
 
 #include <cstddef>
 #include <cstdint>

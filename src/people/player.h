@@ -233,7 +233,10 @@ struct CPlayer {
     // The fitness as the ratings and selections read it: travel may leave
     // mf_fitness below 0, which counts as 0.
     float ratedFitness() const { return mf_fitness < 0.0f ? 0.0f : mf_fitness; }
+    // The batting rating at the weight of aggression the last selection set
+    // (g_battingAggressionWeight), or at the weight given.
     static int32_t getBattingRating(int32_t player);
+    static int32_t getBattingRating(int32_t player, float aggressionWeight);
     static int32_t getBowlingRating(int32_t player);
     float getMeanBattingSkill() const;
     float getBattingSkill() const;

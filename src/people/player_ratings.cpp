@@ -72,11 +72,16 @@ float CPlayer::getAbility() const
 
 int32_t CPlayer::getBattingRating(int32_t player)
 {
+    return getBattingRating(player, g_battingAggressionWeight);
+}
+
+int32_t CPlayer::getBattingRating(int32_t player, float aggressionWeight)
+{
     if (!isValidPlayer(player))
         return 0;
     const CPlayer& p = db_players[player];
     float r = p.getBattingSkill();
-    const float w = g_battingAggressionWeight;
+    const float w = aggressionWeight;
     if (w > 0.0f)
         r = w * static_cast<float>(p.mi_aggression) + (1.0f - w) * r;
     if (w >= 0.45f && p.mi_aggression <= 50)

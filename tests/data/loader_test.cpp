@@ -943,6 +943,16 @@ TEST_F(LoaderTest, DamagedRequiredTablesStopTheLoadNamingTheTable)
         std::memcpy(&count, bytes.data(), sizeof count);
         return count - static_cast<int32_t>((bytes.size() / 2 - 4) / recordSize);
     };
+    // Empty tables, an empty MIRROR and a whole copy of the default database
+    // in BASE.
+    auto freshDatabase = [this] {
+        resetDatabase();
+        for (const std::string& folder : {m_mirror, m_base}) {
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directory(folder);
+        }
+        copyDefaultDatabase(m_base, {});
+    };
     struct Case {
         const char* what;
         std::function<void()> damage;
@@ -986,12 +996,7 @@ TEST_F(LoaderTest, DamagedRequiredTablesStopTheLoadNamingTheTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        resetDatabase();
-        std::filesystem::remove_all(m_mirror);
-        std::filesystem::create_directory(m_mirror);
-        std::filesystem::remove_all(m_base);
-        std::filesystem::create_directory(m_base);
-        copyDefaultDatabase(m_base, {});
+        freshDatabase();
         c.damage();
         startLogCapture();
         const std::vector<int> results = loadAll();
@@ -1005,12 +1010,7 @@ TEST_F(LoaderTest, DamagedRequiredTablesStopTheLoadNamingTheTable)
 
     // The whole database loads and leaves no reason behind; a club whose
     // class is written as 0 is dropped with a line and the load goes on.
-    resetDatabase();
-    std::filesystem::remove_all(m_mirror);
-    std::filesystem::create_directory(m_mirror);
-    std::filesystem::remove_all(m_base);
-    std::filesystem::create_directory(m_base);
-    copyDefaultDatabase(m_base, {});
+    freshDatabase();
     const std::vector<uint8_t> bytes = bytesOf(m_base + "/teams.cd9");
     std::string text(bytes.begin(), bytes.end());
     const size_t second = text.find('\n') + 1;

@@ -795,7 +795,6 @@ bool onSampleJaw(int x, int y)
     return dx * dx + dy * dy <= 1.0f;
 }
 
-
 int makePlayerPortraits(const std::string& game)
 {
     copyFieldText(g_basePath, (game + "/db/wtt").c_str());

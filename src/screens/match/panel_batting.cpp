@@ -132,18 +132,25 @@ void drawBattingPanel()
 
 namespace {
 
-// The team-sheet entry of batsman 1 or 2 at the crease; null when there is
+// The team-sheet slot of batsman 1 or 2 at the crease; -1 when there is
 // none.
-CMatchPlayer* creaseEntry(CMatch& match, int batsman)
+int32_t creaseSlot(const CMatch& match, int batsman)
 {
     if (batsman != 1 && batsman != 2)
-        return nullptr;
-    const CInnings& innings = match.currentInnings();
-    const int32_t slot = slotAtPosition(innings, batsman == 1 ? match.mi_batsmanA : match.mi_batsmanB);
-    if (slot < 0)
-        return nullptr;
-    CMatchSide& side = innings.mi_battingTeam == match.mi_team1 ? match.mc_side1 : match.mc_side2;
-    return &side.mc_players[slot];
+        return -1;
+    return slotAtPosition(match.currentInnings(), batsman == 1 ? match.mi_batsmanA : match.mi_batsmanB);
+}
+
+// His entry in the batting side's team sheet; null when there is none.
+CMatchPlayer* creaseEntry(CMatch& match, int batsman)
+{
+    const int32_t slot = creaseSlot(match, batsman);
+    return slot < 0 ? nullptr : &match.sheetOf(match.currentInnings().mi_battingTeam).mc_players[slot];
+}
+const CMatchPlayer* creaseEntry(const CMatch& match, int batsman)
+{
+    const int32_t slot = creaseSlot(match, batsman);
+    return slot < 0 ? nullptr : &match.sheetOf(match.currentInnings().mi_battingTeam).mc_players[slot];
 }
 
 // The coach's "Lock agg" of a batsman lives with him in the match: 1 in the
@@ -151,6 +158,10 @@ CMatchPlayer* creaseEntry(CMatch& match, int batsman)
 // unticked it, 0 (as every entry is set up) while he is locked. The save
 // carries the entry byte for byte, so the lock outlasts a load.
 int32_t& unlockedMark(CMatchPlayer& entry)
+{
+    return entry.mi_unused[0];
+}
+int32_t unlockedMark(const CMatchPlayer& entry)
 {
     return entry.mi_unused[0];
 }
@@ -177,7 +188,7 @@ bool changeBattingAggression(CMatch& match, int batsman, int bowler, int directi
 
 bool battingAggressionLocked(const CMatch& match, int batsman)
 {
-    CMatchPlayer* entry = creaseEntry(const_cast<CMatch&>(match), batsman);
+    const CMatchPlayer* entry = creaseEntry(match, batsman);
     return entry && unlockedMark(*entry) == 0;
 }
 

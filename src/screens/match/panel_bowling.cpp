@@ -31,13 +31,13 @@ void planName(const CBowlPlan& plan, int r, int colour)
     std::string first = name;
     std::string second;
     if (drawListTextWidth(6, name) > kPlanNameWidth) {
-        first = fitDrawListText(6, name, kPlanNameWidth);
-        for (size_t end = name.rfind(' '); end != std::string::npos && end > 0; end = name.rfind(' ', end - 1))
-            if (drawListTextWidth(6, name.substr(0, end)) <= kPlanNameWidth) {
-                first = name.substr(0, end);
-                second = fitDrawListText(6, name.substr(end + 1), kPlanNameWidth);
-                break;
-            }
+        const size_t end = lastWordBreakWithin(6, name, kPlanNameWidth, "");
+        if (end == std::string::npos) {
+            first = fitDrawListText(6, name, kPlanNameWidth);
+        } else {
+            first = name.substr(0, end);
+            second = fitDrawListText(6, name.substr(name.find_first_not_of(' ', end)), kPlanNameWidth);
+        }
     }
     if (second.empty()) {
         list().addText(kPlanNameCentre, 311 + r, kCentre, colour, 6, "%s", first.c_str());

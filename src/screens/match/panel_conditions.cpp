@@ -4,10 +4,6 @@
 
 #include <algorithm>
 
-#include <SDL/SDL_ttf.h>
-
-#include "app/application.h"
-
 #include "app/score_format.h"
 #include "competitions/competition.h"
 #include "competitions/conditions.h"
@@ -55,9 +51,8 @@ int pictureHeight(int picture)
 // no font is open.
 int textLineSkip(int fontCode)
 {
-    const int slot = drawListFontSlot(fontCode);
-    TTF_Font* font = g_application && slot >= 0 ? g_application->map_fonts[slot] : nullptr;
-    return font ? TTF_FontLineSkip(font) : 18;
+    const int skip = drawListLineSkip(fontCode);
+    return skip > 0 ? skip : 18;
 }
 
 }  // namespace

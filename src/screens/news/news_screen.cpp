@@ -141,12 +141,17 @@ void showBody()
 }
 
 // The selected message on the list's bottom row, when the bar can go there.
-void scrollToSelection()
+// The selected message on the bottom row: the bar takes that value when it
+// has it, and is left alone otherwise; intoView takes the nearest value the
+// bar has, so that the selection is always shown.
+void scrollToSelection(bool intoView = false)
 {
     CScrollBar& bar = g_newsScreen.headlineScroll;
     const int v = messageCount() - g_selectedNewsMessage - kRows;
     if (v >= bar.mi_minimum && v <= bar.mi_maximum)
         bar.mi_value = v;
+    else if (intoView)
+        bar.mi_value = std::clamp(v, bar.mi_minimum, bar.mi_maximum);
 }
 
 void afterSelection()
@@ -581,8 +586,7 @@ void newsScreen_enter()
             CCoachMessage* m = messageAt(k);
             if (m && !m->mb_read) {
                 g_selectedNewsMessage = k;
-                CScrollBar& bar = w.headlineScroll;
-                bar.mi_value = std::clamp(count - k - kRows, bar.mi_minimum, bar.mi_maximum);
+                scrollToSelection(true);
                 if (g_newsJumpReads)
                     markRead(k);
                 else

@@ -162,8 +162,6 @@ void drawMatchNotes(const CMatch& m)
     }
 }
 
-
-
 void drawBattingCard(const CMatch& m, const CInnings& in, int slot)
 {
     CDrawList& list = g_scorecardDrawList;
@@ -367,7 +365,6 @@ const char* fullNameOf(int32_t player)
     const CPlayer* p = checkedPlayer(player);
     return p != nullptr ? p->getShortFullName() : "";
 }
-
 
 void batsmanSummary(int32_t player, int32_t runs, int32_t balls, int32_t fours, int32_t sixes, int y)
 {
