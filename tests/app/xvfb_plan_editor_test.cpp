@@ -392,8 +392,11 @@ pause 2
 // In the powerplay, before the first ball, the plan of bowler 1 against the
 // batsman on strike opened from the panel, its second ball ((240, 331) in
 // the ball list) given the stock field $BREAKING with the field's "Change"
-// (910, 447), the plan named and kept; then balls bowled one at a time,
-// answering what comes, until the restrictions message.
+// (910, 447), the plan named and kept. The same plan, the last of its table,
+// is stepped to with ">" against the other batsman too, so that a wicket
+// before the striker's second ball from this bowler does not end the run
+// untried. Then balls are bowled one at a time, answering what comes, until
+// the restrictions message.
 const char* const kBreakOnTheSecondBall = R"SH(
 clear_box() { click "$1" "$2"; for i in $(seq 1 30); do key BackSpace; done; }
 open_striker_plan
@@ -410,7 +413,14 @@ click 905 688
 wait_log 'Bowl plan saved: "ring then rope"' 20
 pause 1
 shot own_plan_red
-for k in $(seq 1 30); do
+other_row=359
+grep 'Plan spot' "$LOG" | tail -1 | grep -q 'batsman 2 on strike' && other_row=319
+for i in $(seq 1 60); do
+  grep 'Bowl plan of bowler' "$LOG" | tail -1 | grep -q '"ring then rope"' && break
+  click 165 "$other_row"
+done
+grep 'Bowl plan of bowler' "$LOG" | tail -1 | grep -q '"ring then rope"' || fail "the other batsman never had the plan"
+for k in $(seq 1 60); do
   [ "$(restrictions)" -gt 0 ] && break
   press_main
   pause 1
