@@ -44,6 +44,7 @@
 #include "screens/match/animation_hud.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/panel_common.h"
+#include "platform/random.h"
 #include "screens/scorecard/scorecard_screen.h"
 
 namespace fs = std::filesystem;
@@ -703,6 +704,51 @@ TEST_F(PlayedMatchPanels, AChaseWonRequiresARateOfNothing)
     ASSERT_NE(nullptr, runRate);
     EXPECT_GE(runRate->x - boxOf(*textAt(g_matchDrawLists, required->x + 70, 318)).right, gap);
     expectRowApart(g_matchDrawLists, 318, "scoreboard");
+    paintPanels("chase_won_scoreboard");
+}
+
+// A chase that ends all out inside its overs requires nothing more: the
+// board keeps the overs the chase lasted and drops "R.R. Req", the card
+// drops "RR Req:". The rule reads the chase's wickets, so the seed is the
+// first whose first innings was not all out as well.
+TEST_F(PlayedMatchPanels, AChaseAllOutShowsNoRequiredRate)
+{
+    CMatch* m = nullptr;
+    for (unsigned seed = 1; seed <= 40 && m == nullptr; ++seed) {
+        seedRandom(seed);
+        CMatch* played = playIntoTheChase();
+        ASSERT_NE(nullptr, played);
+        for (int calls = 0; calls < 5000 && played->mi_state != kStateMatchOver; ++calls)
+            played->playToNextStop();
+        ASSERT_EQ(kStateMatchOver, played->mi_state);
+        if (played->mi_curInnings == 1 && played->mc_innings[1].countWicketsFallen() >= 10 &&
+            played->mc_innings[0].countWicketsFallen() < 10 && played->mc_innings[1].mi_legalBalls < 120) {
+            m = played;
+        } else {
+            db_matches.pop_back();
+            delete played;
+        }
+    }
+    ASSERT_NE(nullptr, m) << "no seed from 1 to 40 ends a chase all out inside its overs";
+    const CInnings& chase = m->mc_innings[1];
+    ASSERT_LT(chase.getTotal(), chase.mi_target);
+
+    drawView(SCOREPANEL_SCOREBOARD, INFOVIEW_RECENT_OVERS);
+    paintPanels("chase_all_out_scoreboard");
+    const int32_t balls = chase.mi_legalBalls;
+    char overs[32];
+    if (balls % 6 == 0)
+        std::snprintf(overs, sizeof overs, "Overs %d/20", balls / 6);
+    else
+        std::snprintf(overs, sizeof overs, "Overs %d.%d/20", balls / 6, balls % 6);
+    EXPECT_TRUE(hasText(overs));
+    EXPECT_FALSE(hasText("R.R. Req"));
+    EXPECT_TRUE(hasText("Run Rate"));
+    expectRowApart(g_matchDrawLists, 318, "scoreboard");
+
+    drawView(SCOREPANEL_CARD, INFOVIEW_RECENT_BALLS);
+    EXPECT_TRUE(hasText("Run Rate"));
+    EXPECT_FALSE(hasText("RR Req:"));
 }
 
 // The scorecard's charts of a twenty-over match played to its end: the
