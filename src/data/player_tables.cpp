@@ -286,7 +286,7 @@ void checkPlayerRanges(CPlayer& p, int32_t record)
 {
     p.mi_birthDay = checkedInt(p.mi_birthDay, 1, 31, record, "birth day");
     p.mi_birthMonth = checkedInt(p.mi_birthMonth, 1, 12, record, "birth month");
-    p.mi_birthYear = checkedInt(p.mi_birthYear, 1900, 2100, record, "birth year");
+    p.mi_birthYear = checkedInt(p.mi_birthYear, kFirstBirthYear, kLastBirthYear, record, "birth year");
     p.mi_nationality = checkedInt(p.mi_nationality, 0, kIdMax, record, "nationality");
     p.mi_secondNationality = checkedInt(p.mi_secondNationality, -1, kIdMax, record, "second nationality");
     for (int32_t* team : {&p.mi_nhTeam, &p.mi_shTeam, &p.mi_islTeam, &p.mi_bblTeam})

@@ -722,3 +722,9 @@ void readPlayer(ByteReader& in, CPlayer& p)
 {
     playerFields(in, p);
 }
+
+bool hasKnownBirthDate(const CPlayer& p)
+{
+    return p.mi_birthDay >= 1 && p.mi_birthDay <= 31 && p.mi_birthMonth >= 1 && p.mi_birthMonth <= 12 &&
+           p.mi_birthYear >= kFirstBirthYear && p.mi_birthYear <= kLastBirthYear;
+}

@@ -297,3 +297,11 @@ void writePlayer(ByteWriter& out, const CPlayer& player);
 // Reads a whole player image; on a short read the reader's ok() turns false.
 // Text fields come back terminated whatever the bytes held.
 void readPlayer(ByteReader& in, CPlayer& player);
+
+// The birth dates the game knows: day 1..31, month 1..12, year
+// kFirstBirthYear..kLastBirthYear. The tables bring every player into them;
+// a save holding a player outside them is refused, since an age is counted
+// as a difference of years.
+constexpr int32_t kFirstBirthYear = 1900;
+constexpr int32_t kLastBirthYear = 2100;
+bool hasKnownBirthDate(const CPlayer& player);

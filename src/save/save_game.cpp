@@ -315,7 +315,10 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
 
     if (!readSection(in, "auctions", db_auctions, 4 * 4 + 3 + 4 + 22 + 12, readSavedAuction))
         return false;
-    if (!readSection(in, "players", db_players, kPlayerImageSize, readPlayer))
+    if (!readSection(in, "players", db_players, kPlayerImageSize, [](ByteReader& i, CPlayer& player) {
+            readPlayer(i, player);
+            return i.ok() && i.valueFits(hasKnownBirthDate(player), "birth date");
+        }))
         return false;
     g_playerCount = static_cast<int32_t>(db_players.size());
     if (!readSection(in, "fixtures", db_fixtures, kFixtureImageSize, readFixture))

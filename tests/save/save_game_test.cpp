@@ -1603,6 +1603,42 @@ TEST_F(SaveGameTest, DaysOfToursAndTournamentsOutsideTheSeasonsRangeAreRefused)
     }
 }
 
+// A player's birth date feeds his age as a difference of years: a save
+// whose player was born outside the dates the game knows is refused under
+// "(players: birth date)", one on their edges is read as it was. The last
+// player is changed, so that the players before him read well.
+TEST_F(SaveGameTest, APlayersBirthDateOutsideTheKnownDatesIsRefused)
+{
+    buildCareer();
+    ASSERT_FALSE(db_players.empty());
+    const std::vector<uint8_t> base = buildSaveImage();
+    struct Case {
+        int32_t CPlayer::*field;
+        int32_t value;
+        bool known;
+    };
+    const Case cases[] = {
+        {&CPlayer::mi_birthYear, INT32_MIN, false},       {&CPlayer::mi_birthYear, INT32_MAX, false},
+        {&CPlayer::mi_birthYear, kFirstBirthYear - 1, false}, {&CPlayer::mi_birthYear, kLastBirthYear + 1, false},
+        {&CPlayer::mi_birthYear, kFirstBirthYear, true},  {&CPlayer::mi_birthYear, kLastBirthYear, true},
+        {&CPlayer::mi_birthMonth, 0, false},               {&CPlayer::mi_birthMonth, 13, false},
+        {&CPlayer::mi_birthMonth, 12, true},               {&CPlayer::mi_birthDay, 0, false},
+        {&CPlayer::mi_birthDay, 32, false},                {&CPlayer::mi_birthDay, 31, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value));
+        ASSERT_TRUE(readSaveImage(base, false)) << g_saveLoadError;
+        db_players.back().*c.field = c.value;
+        const std::vector<uint8_t> image = buildSaveImage();
+        EXPECT_EQ(c.known, readSaveImage(image, false)) << g_saveLoadError;
+        if (c.known) {
+            EXPECT_EQ(c.value, db_players.back().*c.field);
+        } else {
+            EXPECT_NE(std::string::npos, g_saveLoadError.find("(players: birth date)")) << g_saveLoadError;
+        }
+    }
+}
+
 // The selected message is one of the user coach's messages, or -1: any
 // other value fails the load under its own name.
 TEST_F(SaveGameTest, TheSelectedMessageIsOneOfTheCoachsMessages)

@@ -710,11 +710,12 @@ TEST_F(PlayedMatchPanels, AChaseWonRequiresARateOfNothing)
 // A chase that ends all out inside its overs requires nothing more: the
 // board keeps the overs the chase lasted and drops "R.R. Req", the card
 // drops "RR Req:". The rule reads the chase's wickets, so the seed is the
-// first whose first innings was not all out as well.
+// first whose first innings was not all out as well (all out is rare in a
+// friendly: seed 79 is the first).
 TEST_F(PlayedMatchPanels, AChaseAllOutShowsNoRequiredRate)
 {
     CMatch* m = nullptr;
-    for (unsigned seed = 1; seed <= 40 && m == nullptr; ++seed) {
+    for (unsigned seed = 1; seed <= 200 && m == nullptr; ++seed) {
         seedRandom(seed);
         CMatch* played = playIntoTheChase();
         ASSERT_NE(nullptr, played);
@@ -729,7 +730,7 @@ TEST_F(PlayedMatchPanels, AChaseAllOutShowsNoRequiredRate)
             delete played;
         }
     }
-    ASSERT_NE(nullptr, m) << "no seed from 1 to 40 ends a chase all out inside its overs";
+    ASSERT_NE(nullptr, m) << "no seed from 1 to 200 ends a chase all out inside its overs";
     const CInnings& chase = m->mc_innings[1];
     ASSERT_LT(chase.getTotal(), chase.mi_target);
 
