@@ -503,6 +503,26 @@ TEST_F(NavigationTest, OptionsLabelsKeepInsideTheDialog)
     g_optionsDialogTexts.clear();
 }
 
+// The sounds tick shows the match-sounds option as it is when the dialog
+// opens and Done stores the tick, from off to on as well as from on to off.
+TEST_F(NavigationTest, OptionsSoundsTickReadsAndStoresTheOptionBothWays)
+{
+    CNavigationBar& bar = g_navigationBar;
+    m_window->mb_windowed = 0;
+    for (const uint8_t option : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(testing::Message() << "option " << int(option));
+        m_cricket.mb_matchSounds = option;
+        bar.soundsTick.mb_checked = option ? 0 : 1;
+        click(bar.optionsButton);
+        ASSERT_TRUE(bar.optionsDialog.mb_visible);
+        EXPECT_EQ(option, bar.soundsTick.mb_checked);
+        bar.soundsTick.mb_checked = option ? 0 : 1;
+        click(bar.optionsDone, bar.optionsDialog.mi_x, bar.optionsDialog.mi_y + bar.optionsDialog.mi_titleHeight);
+        EXPECT_FALSE(bar.optionsDialog.mb_visible);
+        EXPECT_EQ(option ? 0 : 1, m_cricket.mb_matchSounds);
+    }
+}
+
 TEST_F(NavigationTest, OptionsDoneStoresTheSettingsAndTheFileKeepsThem)
 {
     CNavigationBar& bar = g_navigationBar;

@@ -136,6 +136,40 @@ TEST_F(SoundsTest, SoundsOptionOffOrSoundOffPlaysNothing)
     EXPECT_EQ(m_application.mvo_sounds[0]->mi_plays, 0);
 }
 
+// A looping sound started while the match-sounds option was on is stopped
+// after the option has been turned off: the option gates playing, not
+// stopping. Only the window's sound-off switch keeps stopAllSounds idle.
+TEST_F(SoundsTest, StoppingDoesNotDependOnTheMatchSoundsOption)
+{
+    m_window.mp_audioDevice = AdrOpenDevice();
+    ASSERT_NE(m_window.mp_audioDevice, nullptr);
+    ASSERT_EQ(loadSounds(&m_application), kSoundCount);
+    AdrSound* roar = m_application.mvo_sounds[25];
+    AdrSound* crowd = m_application.mvo_sounds[30];
+    const struct {
+        uint8_t matchSounds;
+        uint8_t soundOff;
+        bool stopped;
+    } cases[] = {{1, 0, true}, {0, 0, true}, {0, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "option " << int(c.matchSounds) << ", sound off " << int(c.soundOff));
+        m_cricket.mb_matchSounds = 1;
+        m_window.mb_soundOff = 0;
+        playSoundForEvent(155);
+        playSoundForEvent(162);
+        ASSERT_TRUE(roar->isPlaying());
+        ASSERT_TRUE(crowd->isPlaying());
+        m_cricket.mb_matchSounds = c.matchSounds;
+        m_window.mb_soundOff = c.soundOff;
+        stopAllSounds();
+        EXPECT_EQ(!c.stopped, roar->isPlaying());
+        EXPECT_EQ(!c.stopped, crowd->isPlaying());
+        m_window.mb_soundOff = 0;
+        stopAllSounds();
+        ASSERT_FALSE(roar->isPlaying());
+    }
+}
+
 TEST_F(SoundsTest, WithoutADeviceEverythingIsSilent)
 {
     ASSERT_EQ(m_window.mp_audioDevice, nullptr);

@@ -164,6 +164,27 @@ TEST_F(PlayerActions, MenuOfAYoungSeniorPlayerOfTheUsersClub)
     EXPECT_EQ(items.back().ms_text, "Begin Scouting");
 }
 
+// Age decides the U19 items only: a player young enough for U19 cricket is
+// offered the U19 squad pair and the move down to the U19 side, a senior of
+// the same club and country neither; both get the 'A' squad pair.
+TEST_F(PlayerActions, OnlyAPlayerOfU19AgeGetsTheU19Items)
+{
+    const int32_t young = addPlayer(1001, 1995);
+    const int32_t senior = addPlayer(1001, 1982);
+    ASSERT_TRUE(db_players[static_cast<size_t>(young)].isUnder19Eligible());
+    ASSERT_FALSE(db_players[static_cast<size_t>(senior)].isUnder19Eligible());
+    for (const int32_t player : {young, senior}) {
+        SCOPED_TRACE(player == young ? "young" : "senior");
+        const std::vector<int32_t> got = codes(player);
+        const auto has = [&](int32_t code) { return std::find(got.begin(), got.end(), code) != got.end(); };
+        EXPECT_EQ(player == young, has(ACTION_ADD_TO_U19_SQUAD));
+        EXPECT_EQ(player == young, has(ACTION_DROP_FROM_U19_SQUAD));
+        EXPECT_EQ(player == young, has(ACTION_DEMOTE_U19));
+        EXPECT_TRUE(has(ACTION_ADD_TO_A_SQUAD));
+        EXPECT_TRUE(has(ACTION_SECOND_XI));
+    }
+}
+
 TEST_F(PlayerActions, OtherClubsPlayersAndSignedPlayers)
 {
     db_coaches[0].mi_countryPost = 0;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/match_view.h"
+#include "app/navigation_bar.h"
+#include "app/sounds.h"
 #include "app/options.h"
 #include "match/delivery/match_view.h"
 #include "match/display.h"
@@ -14,6 +16,7 @@
 #include "screens/match/match_panels.h"
 #include "screens/match/match_screen_fixture.h"
 #include "platform/random.h"
+#include "platform/sdl/audio.h"
 
 #include <algorithm>
 #include <cstring>
@@ -376,6 +379,109 @@ TEST_F(DeliveryAnimationTest, ABallAwayFromTheMatchScreenRunsUnseen)
     EXPECT_EQ(animationFrameCount(m.mvo_ballRecords[0]), ticks);
     EXPECT_FALSE(animationDialogVisible());
     EXPECT_TRUE(g_ballAnimationQueue.empty());
+    m_application->mi_screenId = kMatchScreen;
+}
+
+// Every way a delivery animation ends stops the sounds it started, also
+// when the match-sounds option was turned off while they played: a looping
+// crowd does not play on into the match. Shown on the match screen it ends
+// at its last frame or with ">>"; animated unseen away from the screen it
+// ends at its last frame or with Escape.
+TEST_F(DeliveryAnimationTest, EveryEndOfAnAnimationStopsItsSoundsWithTheOptionOff)
+{
+    m_window->mp_audioDevice = AdrOpenDevice();
+    ASSERT_NE(nullptr, m_window->mp_audioDevice);
+    struct SoundsBack {
+        CApplication* application;
+        CWindow* window;
+        ~SoundsBack()
+        {
+            releaseSounds(application);
+            releaseAudioDevice(window->mp_audioDevice);
+        }
+    } back{m_application, m_window};
+    ASSERT_EQ(kSoundCount, loadSounds(m_application));
+    const auto playing = [&](bool loopingOnly) {
+        for (size_t i = 0; i < m_application->mvo_sounds.size(); ++i) {
+            AdrSound* sound = m_application->mvo_sounds[i];
+            if (sound != nullptr && sound->isPlaying() && (!loopingOnly || kSoundFiles[i].mb_repeat))
+                return true;
+        }
+        return false;
+    };
+
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_BALL;
+    CMatch& m = enterMatch(1);
+    playBalls(m, 12);
+    // The balls whose animation starts a looping sound before its last frame.
+    std::vector<int32_t> looping;
+    for (size_t k = 0; k < m.mvo_ballRecords.size(); ++k) {
+        const CMatchViewRecord& r = m.mvo_ballRecords[k];
+        for (const CViewEvent& e : r.mvo_events) {
+            const int index = soundIndexForEvent(e.mi_kind);
+            if (e.mi_kind >= 101 && e.mi_kind <= 199 && index >= 0 && kSoundFiles[index].mb_repeat &&
+                e.mi_fromFrame < animationFrameCount(r) - 1) {
+                looping.push_back(static_cast<int32_t>(k));
+                break;
+            }
+        }
+    }
+    enum End { RunsOut, SkipButton, UnseenRunsOut, EscapeKey };
+    const struct {
+        const char* name;
+        End end;
+    } ends[] = {{"shown, runs out", RunsOut},
+                {"shown, \">>\"", SkipButton},
+                {"unseen, runs out", UnseenRunsOut},
+                {"unseen, Escape", EscapeKey}};
+    ASSERT_GE(looping.size(), std::size(ends));
+    const uint8_t armed = g_keyLatches.animationStop;
+    for (size_t c = 0; c < std::size(ends); ++c) {
+        SCOPED_TRACE(ends[c].name);
+        const bool shown = ends[c].end == RunsOut || ends[c].end == SkipButton;
+        m_game.mb_matchSounds = 1;
+        m_application->mi_screenId = shown ? kMatchScreen : kNewsScreen;
+        // A ball seen before: it plays whatever the watch options.
+        CMatchViewRecord& record = m.mvo_ballRecords[static_cast<size_t>(looping[c])];
+        record.mb_superseded = 1;
+        clearBallAnimationQueue();
+        queueBallAnimation(m, looping[c]);
+        startBallAnimation(1);
+        const auto running = [&] { return shown ? animationDialogVisible() : g_ballAnimationOn != 0; };
+        ASSERT_TRUE(running());
+        for (int frame = 0; frame < animationFrameCount(record) && running() && !playing(true); ++frame) {
+            if (shown)
+                matchScreen_postUpdate();
+            else
+                stepBallAnimation(0);
+        }
+        ASSERT_TRUE(running());
+        ASSERT_TRUE(playing(true));
+
+        m_game.mb_matchSounds = 0;
+        switch (ends[c].end) {
+        case RunsOut:
+            for (int guard = 0; guard < 5000 && running(); ++guard)
+                matchScreen_postUpdate();
+            break;
+        case SkipButton: click(g_animationSkipButton); break;
+        case UnseenRunsOut:
+            for (int guard = 0; guard < 5000 && running(); ++guard)
+                stepBallAnimation(0);
+            break;
+        case EscapeKey:
+            g_keyLatches.animationStop = 1;
+            m_window->mab_keys[1] = 1;
+            runGlobalActions(m_application);
+            m_window->mab_keys[1] = 0;
+            break;
+        }
+        EXPECT_FALSE(running());
+        EXPECT_FALSE(playing(false));
+        stopAllSounds();
+    }
+    g_keyLatches.animationStop = armed;
     m_application->mi_screenId = kMatchScreen;
 }
 

@@ -63,6 +63,30 @@ TEST_F(WatchOptionsTest, BoxesBindTheirSettingsAndSelectNoneLeavesTheDisplayRows
 
 // The first row (its box and its caption) starts below the title bar, which
 // the dialog's frame draws 45 pixels tall.
+// "Play Match Sounds?" shows the match-sounds option as it is when the
+// dialog opens, and "Done" stores the box, turning the option on as well as
+// off.
+TEST_F(WatchOptionsTest, TheSoundsBoxReadsAndStoresTheOptionBothWays)
+{
+    addMatch(0);
+    enterMatch(1);
+    const uint8_t savedSounds = g_cricket->mb_matchSounds;
+    CGUIObject* done = g_watchOptionsDialog->mvp_children[14];
+    for (const uint8_t option : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(testing::Message() << "option " << int(option));
+        g_cricket->mb_matchSounds = option;
+        g_watchOptionBoxes[10]->mb_checked = option ? 0 : 1;
+        click(g_optionsButton);
+        ASSERT_TRUE(g_watchOptionsDialog->mb_visible);
+        EXPECT_EQ(option, g_watchOptionBoxes[10]->mb_checked);
+        g_watchOptionBoxes[10]->mb_checked = option ? 0 : 1;
+        click(done);
+        EXPECT_FALSE(g_watchOptionsDialog->mb_visible);
+        EXPECT_EQ(option ? 0 : 1, g_cricket->mb_matchSounds);
+    }
+    g_cricket->mb_matchSounds = savedSounds;
+}
+
 TEST_F(WatchOptionsTest, TheFirstRowStandsBelowTheTitleBar)
 {
     addMatch(0);
