@@ -175,31 +175,47 @@ TEST_F(BallStepTest, WideOpeningTheNextOverDoesNotCloseIt)
     EXPECT_EQ(m.mi_overExtras, 1);
 }
 
+// In either innings: the home side bats first and fields second.
 TEST_F(BallStepTest, EndOfOverTiresTheBowlerAndBatsmenAndRestsTheOthers)
 {
-    CMatch& m = *match;
-    for (int32_t k = 0; k < 22; ++k) {
-        db_players[k].mi_bowlingType = 1;
-        db_players[k].mf_fitness = 90.0f;
-    }
-    over({0, 0, 0, 0, 0, 0});
-    m.afterBall(true);
-    const CMatchPlayer* fielders = m.mc_side2.mc_players;
-    const CMatchPlayer* batsmen = m.mc_side1.mc_players;
-    EXPECT_FLOAT_EQ(fielders[10].mf_stamina, 65.0f);   // a fast bowler's over
-    EXPECT_FLOAT_EQ(fielders[9].mf_stamina, 70.0f);    // in operation at the other end
-    EXPECT_FLOAT_EQ(fielders[3].mf_stamina, 71.97f);   // recovers
-    EXPECT_FLOAT_EQ(batsmen[5].mf_stamina, 87.5f);     // waiting: x 1.25
-    EXPECT_LT(batsmen[0].mf_stamina, 70.0f);           // at the crease
-    EXPECT_LT(batsmen[1].mf_stamina, 70.0f);
-    EXPECT_FLOAT_EQ(db_players[m.mc_side2.mc_players[10].mi_player].mf_fitness, 89.5f);
+    for (int32_t c = 0; c < 2; ++c) {
+        SCOPED_TRACE(c == 0 ? "first innings" : "second innings");
+        resetMatch();
+        prepare();
+        if (c == 1) {
+            // A first innings of 30 to chase.
+            for (int32_t k = 0; k < 5; ++k)
+                runs(6);
+            startInnings(1);
+            current().mi_target = 31;
+        }
+        CMatch& m = *match;
+        for (int32_t k = 0; k < 22; ++k) {
+            db_players[k].mi_bowlingType = 1;
+            db_players[k].mf_fitness = 90.0f;
+        }
+        over({0, 0, 0, 0, 0, 0});
+        m.afterBall(true);
+        ASSERT_EQ(kStatePlay, m.mi_state);
+        CMatchSide& fielding = c == 0 ? m.mc_side2 : m.mc_side1;
+        CMatchSide& batting = c == 0 ? m.mc_side1 : m.mc_side2;
+        const CMatchPlayer* fielders = fielding.mc_players;
+        const CMatchPlayer* batsmen = batting.mc_players;
+        EXPECT_FLOAT_EQ(fielders[10].mf_stamina, 65.0f);   // a fast bowler's over
+        EXPECT_FLOAT_EQ(fielders[9].mf_stamina, 70.0f);    // in operation at the other end
+        EXPECT_FLOAT_EQ(fielders[3].mf_stamina, 71.97f);   // recovers
+        EXPECT_FLOAT_EQ(batsmen[5].mf_stamina, 87.5f);     // waiting: x 1.25
+        EXPECT_LT(batsmen[0].mf_stamina, 70.0f);           // at the crease
+        EXPECT_LT(batsmen[1].mf_stamina, 70.0f);
+        EXPECT_FLOAT_EQ(db_players[fielders[10].mi_player].mf_fitness, 89.5f);
 
-    // The waiting batsmen never pass 100.
-    for (CMatchPlayer& entry : m.mc_side1.mc_players)
-        entry.mf_stamina = 90.0f;
-    over({0, 0, 0, 0, 0, 0});
-    m.afterBall(true);
-    EXPECT_FLOAT_EQ(batsmen[5].mf_stamina, 100.0f);
+        // The waiting batsmen never pass 100.
+        for (CMatchPlayer& entry : batting.mc_players)
+            entry.mf_stamina = 90.0f;
+        over({0, 0, 0, 0, 0, 0});
+        m.afterBall(true);
+        EXPECT_FLOAT_EQ(batsmen[5].mf_stamina, 100.0f);
+    }
 }
 
 TEST_F(BallStepTest, PitchStaysInRangeInLimitedOversAndWearsInMultiDay)
