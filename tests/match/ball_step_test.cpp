@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "match/delivery/delivery_fixture.h"
 #include "match/innings_fixture.h"
 #include "platform/random.h"
 
@@ -174,31 +175,47 @@ TEST_F(BallStepTest, WideOpeningTheNextOverDoesNotCloseIt)
     EXPECT_EQ(m.mi_overExtras, 1);
 }
 
+// In either innings: the home side bats first and fields second.
 TEST_F(BallStepTest, EndOfOverTiresTheBowlerAndBatsmenAndRestsTheOthers)
 {
-    CMatch& m = *match;
-    for (int32_t k = 0; k < 22; ++k) {
-        db_players[k].mi_bowlingType = 1;
-        db_players[k].mf_fitness = 90.0f;
-    }
-    over({0, 0, 0, 0, 0, 0});
-    m.afterBall(true);
-    const CMatchPlayer* fielders = m.mc_side2.mc_players;
-    const CMatchPlayer* batsmen = m.mc_side1.mc_players;
-    EXPECT_FLOAT_EQ(fielders[10].mf_stamina, 65.0f);   // a fast bowler's over
-    EXPECT_FLOAT_EQ(fielders[9].mf_stamina, 70.0f);    // in operation at the other end
-    EXPECT_FLOAT_EQ(fielders[3].mf_stamina, 71.97f);   // recovers
-    EXPECT_FLOAT_EQ(batsmen[5].mf_stamina, 87.5f);     // waiting: x 1.25
-    EXPECT_LT(batsmen[0].mf_stamina, 70.0f);           // at the crease
-    EXPECT_LT(batsmen[1].mf_stamina, 70.0f);
-    EXPECT_FLOAT_EQ(db_players[m.mc_side2.mc_players[10].mi_player].mf_fitness, 89.5f);
+    for (int32_t c = 0; c < 2; ++c) {
+        SCOPED_TRACE(c == 0 ? "first innings" : "second innings");
+        resetMatch();
+        prepare();
+        if (c == 1) {
+            // A first innings of 30 to chase.
+            for (int32_t k = 0; k < 5; ++k)
+                runs(6);
+            startInnings(1);
+            current().mi_target = 31;
+        }
+        CMatch& m = *match;
+        for (int32_t k = 0; k < 22; ++k) {
+            db_players[k].mi_bowlingType = 1;
+            db_players[k].mf_fitness = 90.0f;
+        }
+        over({0, 0, 0, 0, 0, 0});
+        m.afterBall(true);
+        ASSERT_EQ(kStatePlay, m.mi_state);
+        CMatchSide& fielding = c == 0 ? m.mc_side2 : m.mc_side1;
+        CMatchSide& batting = c == 0 ? m.mc_side1 : m.mc_side2;
+        const CMatchPlayer* fielders = fielding.mc_players;
+        const CMatchPlayer* batsmen = batting.mc_players;
+        EXPECT_FLOAT_EQ(fielders[10].mf_stamina, 65.0f);   // a fast bowler's over
+        EXPECT_FLOAT_EQ(fielders[9].mf_stamina, 70.0f);    // in operation at the other end
+        EXPECT_FLOAT_EQ(fielders[3].mf_stamina, 71.97f);   // recovers
+        EXPECT_FLOAT_EQ(batsmen[5].mf_stamina, 87.5f);     // waiting: x 1.25
+        EXPECT_LT(batsmen[0].mf_stamina, 70.0f);           // at the crease
+        EXPECT_LT(batsmen[1].mf_stamina, 70.0f);
+        EXPECT_FLOAT_EQ(db_players[fielders[10].mi_player].mf_fitness, 89.5f);
 
-    // The waiting batsmen never pass 100.
-    for (CMatchPlayer& entry : m.mc_side1.mc_players)
-        entry.mf_stamina = 90.0f;
-    over({0, 0, 0, 0, 0, 0});
-    m.afterBall(true);
-    EXPECT_FLOAT_EQ(batsmen[5].mf_stamina, 100.0f);
+        // The waiting batsmen never pass 100.
+        for (CMatchPlayer& entry : batting.mc_players)
+            entry.mf_stamina = 90.0f;
+        over({0, 0, 0, 0, 0, 0});
+        m.afterBall(true);
+        EXPECT_FLOAT_EQ(batsmen[5].mf_stamina, 100.0f);
+    }
 }
 
 TEST_F(BallStepTest, PitchStaysInRangeInLimitedOversAndWearsInMultiDay)
@@ -374,6 +391,89 @@ TEST_F(BallStepTest, BallStepOutsidePlayRunsNoStep)
     EXPECT_EQ(m.mc_innings[3].mi_legalBalls, 0);
     EXPECT_EQ(m.mc_innings[0].mi_legalBalls, 0);
     EXPECT_TRUE(m.mc_innings[3].mvo_summaries.empty());
+}
+
+// ---------------------------------------------------------------------------
+// The field of each ball
+
+// The ball step lays the field out for the ball it bowls: the plan ball about
+// to be bowled to the batsman now on strike names the field, mirrored when
+// he bats left-handed, whatever the ball before was bowled on. The opener
+// (right-handed) has the plan {setup 0, setup 1}, his partner (left-handed)
+// {setup 1}; the first ball, on setup 0, goes to the opener. A single brings
+// the left-hander on strike; a ball not run off keeps the opener there for
+// his plan's second ball. Either way the second ball is bowled on setup 1:
+// positions 11 down to 3, the keeper up.
+class BallStepFieldTest : public DeliveryFixture {
+protected:
+    void SetUp() override
+    {
+        DeliveryFixture::SetUp();
+        userSides();
+        CMatch& m = *match;
+        m.mi_weather = 5001;
+        m.mc_playingConditions.mi_maxBowlerOvers = 4;
+        for (CMatchSide* side : {&m.mc_side1, &m.mc_side2}) {
+            for (CMatchPlayer& entry : side->mc_players)
+                entry.mf_stamina = 100.0f;
+        }
+        // Strong batsmen against a weak attack: most balls are struck.
+        for (CPlayer& p : db_players) {
+            p.mi_frontFoot = p.mi_backFoot = p.mi_offside = p.mi_onside = 95;
+            p.mi_bowlSkill = 5;
+        }
+        bowlerRecord().mi_bowlingType = 1;
+        db_players[playerAt(1)].mi_battingHand = 1;
+        addPlan(0, {{0, 0, kLengthGood, kMoveStraight, 5}, {1, 0, kLengthGood, kMoveStraight, 5}}, true);
+        addPlan(0, {{1, 0, kLengthGood, kMoveStraight, 5}}, true);
+        for (int k = 0; k < 11; ++k) {
+            bowlerEntry().mi_bowlPlans[k] = k == 1 ? 1 : 0;
+            bowlerEntry().mi_opponentCount[k] = 0;
+        }
+        // The over has had its extras: both balls are legal.
+        m.mi_overExtras = 4;
+    }
+};
+
+TEST_F(BallStepFieldTest, EachBallIsFieldedOnItsOwnPlanBallAndStriker)
+{
+    CMatch& m = *match;
+    const CMatch start = m;
+    bool seen[2] = {false, false};  // the opener kept the strike, the left-hander took it
+    for (unsigned seed = 1; seed <= 300 && !(seen[0] && seen[1]); ++seed) {
+        m = start;
+        seedRandom(seed);
+        m.bowlOneBall();
+        const CDeliveryState& d = m.mc_delivery;
+        if (d.mb_noBall || d.mb_wide || d.mi_playOutcome != kOutcomeNone)
+            continue;
+        // The first ball was laid out on setup 0 for the right-hander.
+        ASSERT_EQ(0, m.mi_fieldSetup);
+        ASSERT_EQ(100.0f, g_fieldPlacements[2].mf_x);
+        const bool leftHander = m.mi_striker != 0;
+        if (seen[leftHander ? 1 : 0])
+            continue;
+        seen[leftHander ? 1 : 0] = true;
+        SCOPED_TRACE(testing::Message() << (leftHander ? "the left-hander on strike" : "the opener kept the strike")
+                                        << ", seed " << seed);
+        m.afterBall(true);
+        ASSERT_EQ(kStatePlay, m.mi_state);
+
+        m.bowlOneBall();
+        EXPECT_EQ(playerAt(leftHander ? 1 : 0), m.mc_delivery.mi_strikerPlayer);
+        EXPECT_EQ(1, m.mi_fieldSetup);
+        EXPECT_EQ(245.0f, g_fieldPlacements[1].mf_y);
+        for (int k = 0; k < 9; ++k) {
+            const int32_t position = 11 - k;
+            const float x = 100.0f + 10.0f * static_cast<float>(position);
+            EXPECT_EQ(position, g_fieldPlacements[2 + k].mi_position) << k;
+            EXPECT_EQ(leftHander ? 782.0f - x : x, g_fieldPlacements[2 + k].mf_x) << k;
+            EXPECT_EQ(50.0f + 5.0f * static_cast<float>(position), g_fieldPlacements[2 + k].mf_y) << k;
+        }
+    }
+    EXPECT_TRUE(seen[0]);
+    EXPECT_TRUE(seen[1]);
+    m = start;
 }
 
 } // namespace

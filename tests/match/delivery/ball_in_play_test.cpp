@@ -2044,6 +2044,100 @@ TEST_F(BallInPlayTest, ThrowTargetOnBothSidesOfEachTest)
     }
 }
 
+// Where the ball is thrown, with the batsmen where their own running leaves
+// them: they set off from their ends at a quarter a frame, the fielder at
+// (330, 300) picks the ball up at frame 500, holds it and throws at 595, and
+// the frames go on until the throw has landed. Each end is judged by the
+// distance still to run of the batsman heading for it. In the middle of the
+// first run the non-striker is 28 short of the striker's end: the stumps
+// there, and he is run out. Late in a run both are about 5 from home (the
+// one batsman about 48 from the end the other makes for): the throw goes to
+// the bowler, nearer than the keeper, and the run stands.
+TEST_F(BallInPlayTest, ThrowJudgesEachEndByTheBatsmanHeadingForIt)
+{
+    struct Case {
+        const char* name;
+        int32_t setOff;     // the frame the batsmen set off
+        int32_t target;
+        int32_t outcome;
+        int32_t runs;
+    };
+    const Case cases[] = {
+        // Striker 25 out, non-striker 28 still to go at the throw.
+        {"middle of the first run", 495, 0, kOutcomeNonStrikerRunOut, 0},
+        // Striker 48 out to the bowler's end, non-striker 5 from the striker's.
+        {"late in the first run", 403, 3, 0, 1},
+        // Turned at frame 371 (the striker) and 372; then 0.22 a frame: the
+        // striker about 4 from his end, the non-striker about 4 from the other.
+        {"late in the second run", 160, 3, 0, 2},
+    };
+    CGroundFigure& holder = g_groundFigures[kFigureFirstFielder + 2];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUpFigures();
+        g_matchViewEvents = CMatchViewRecord();
+        resetBallInPlayGlobals();
+        strike(kShotCoverDrive, 250.0f, 150.0f, 0.0f, 0.6f);
+        CDeliveryState& ds = d();
+        ds.mi_playOutcome = 0;
+        ds.mi_endFrame = -1;
+        ds.mb_loopDone = 0;
+        ds.mb_noMoreRuns = 0;
+        ds.mb_ballStopped = 0;
+        ds.mb_ballBounced = 1;
+        ds.mf_ballDistance = 40.0f;
+        ds.mf_runSpeed = 0.25f;
+        ds.mf_strikerRunPos = 0.0f;
+        ds.mf_nonStrikerRunPos = 53.0f;
+        ds.mb_strikerToBowlerEnd = 1;
+        ds.mb_nonStrikerToStrikerEnd = 1;
+        ds.mi_strikerRuns = 0;
+        ds.mi_nonStrikerRuns = 0;
+        // The chase leaves time for more than one run.
+        g_returnFrame = 5000;
+        inPhaseFour(c.setOff);
+        ds.mb_strikerRunning = 1;
+        ds.mb_nonStrikerRunning = 1;
+        ds.mi_strikerTurnFrame = c.setOff;
+        ds.mi_nonStrikerTurnFrame = c.setOff;
+
+        // The ball on its way to him: only the batsmen move.
+        for (; ds.mvo_frame < 500; ++ds.mvo_frame)
+            match->runBetweenWickets();
+        holder.mf_x = 330.0f;
+        holder.mf_y = 300.0f;
+        ball().mf_x = 330.0f;
+        ball().mf_y = 300.0f;
+        ball().mf_height = 0.0f;
+        // Then the frames as the loop takes them, until the throw has landed
+        // and been judged.
+        for (; ds.mvo_frame < 800 && ds.mi_endFrame == -1; ++ds.mvo_frame) {
+            match->moveFielders();
+            match->moveBall();
+            match->runBetweenWickets();
+            if (ds.mvo_frame == 500) {
+                ASSERT_EQ(kFigureHoldingBall, holder.mi_state);
+            }
+            if (ds.mvo_frame == 594) {
+                ASSERT_EQ(0, g_ballThrown);
+            }
+        }
+        ASSERT_EQ(1, g_ballThrown);
+        EXPECT_EQ(kFigureFirstFielder + 2, g_throwerIndex);
+        EXPECT_EQ(c.target, g_throwTarget);
+        EXPECT_EQ(c.target == 0, g_directHitStrikerEnd != 0);
+        EXPECT_EQ(c.target == 1, g_directHitBowlerEnd != 0);
+        EXPECT_EQ(c.target <= 1, hasText("That's a direct hit!"));
+        EXPECT_EQ(c.outcome, ds.mi_playOutcome);
+        // The batsmen finish what they are on.
+        for (; ds.mvo_frame < 800 && (ds.mb_strikerRunning || ds.mb_nonStrikerRunning); ++ds.mvo_frame)
+            match->runBetweenWickets();
+        settleBallRuns(*match);
+        EXPECT_EQ(c.runs, ds.mi_runsCompleted);
+    }
+    SetUpFigures();
+}
+
 TEST_F(BallInPlayTest, HolderWaitsBeforeThrowing)
 {
     CGroundFigure& cover = g_groundFigures[kFigureFirstFielder + 2];

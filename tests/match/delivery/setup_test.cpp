@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "match/delivery/delivery_fixture.h"
 #include "platform/log.h"
@@ -205,6 +207,28 @@ TEST_F(SetupTest, TheUsersPlanBallFixesTheFieldAndTheSideOfTheStumps)
         bowlerEntry().mi_opponentCount[0] = cursor;
         match->prepareDelivery();
         EXPECT_EQ(2, match->mi_fieldSetup) << cursor;
+    }
+}
+
+// The plan ball, and so the field, is the bowler's own plan against the
+// striker, read from the sheet of the side in the field: the away side's in
+// the first innings, the home side's in the second. The other side's entry
+// for the same slot holds a plan on the other field.
+TEST_F(SetupTest, FieldComesFromThePlanOfTheSideInTheField)
+{
+    userSides();
+    addPlan(0, {{0, 0, kLengthGood, kMoveStraight, 5}}, true);
+    addPlan(0, {{1, 0, kLengthGood, kMoveStraight, 5}}, true);
+    for (int32_t c = 0; c < 2; ++c) {
+        SCOPED_TRACE(c == 0 ? "first innings" : "second innings");
+        startInnings(c);
+        CMatchSide& fielding = c == 0 ? match->mc_side2 : match->mc_side1;
+        CMatchSide& batting = c == 0 ? match->mc_side1 : match->mc_side2;
+        fielding.mc_players[10].mi_bowlPlans[0] = 1;
+        batting.mc_players[10].mi_bowlPlans[0] = 0;
+        match->prepareDelivery();
+        EXPECT_EQ(1, match->mi_fieldSetup);
+        EXPECT_EQ(fielding.mc_players[10].mi_player, match->mc_delivery.mi_bowlerPlayer);
     }
 }
 
@@ -482,6 +506,58 @@ TEST_F(PlacementTest, AnEarlierSlotCanTakeTheRestingBowler)
     match->placeFieldersForDelivery();
     EXPECT_EQ(11 + 1, g_groundFigures[kFigureFirstFielder].mi_player);
     EXPECT_NE(11 + 1, g_groundFigures[kFigureFirstFielder + 4].mi_player);
+}
+
+// The side in the field supplies the keeper, the bowler and the nine
+// fielders, in either innings: in the first the away side (players 11..21),
+// in the second the home side (0..10), each with its keeper slot of that
+// innings (slot 3 here; slot 6 in the home side's sheet for the first
+// innings). At the start of an over the bowler resting at the other end
+// stands at position 4 (slot 4 of setup 0), whichever end that is: the
+// engine's own end of the over brings the other end's bowler on, and the
+// one who bowled the first over goes there. The two bowlers (slots 10 and 1)
+// throw worst, so no other position takes them first, and nobody else takes
+// position 4 but by the rest rule.
+TEST_F(PlacementTest, TheSideInTheFieldPlacesItsPlayersInEitherInningsAndEitherEnd)
+{
+    userSides();
+    for (int32_t k = 0; k < 22; ++k)
+        db_players[k].mi_throwing = (k % 11 == 1 || k % 11 == 10) ? 0 : 50;
+    match->mc_side1.mi_keeperSlot[1] = 3;
+    match->mc_side2.mi_keeperSlot[0] = 3;
+    for (int32_t c = 0; c < 2; ++c) {
+        SCOPED_TRACE(c == 0 ? "first innings" : "second innings");
+        startInnings(c);
+        match->mi_endBowler1 = 10;
+        match->mi_endBowler2 = 1;
+        const CMatchSide& side = c == 0 ? match->mc_side2 : match->mc_side1;
+        for (int32_t over = 0; over < 2; ++over) {
+            SCOPED_TRACE(over == 0 ? "first over" : "second over");
+            if (over == 1) {
+                current().mi_legalBalls = 6;
+                match->makeBowlingChange();
+                ASSERT_EQ(1, match->mi_bowler);
+            }
+            const int32_t resting = over == 0 ? 1 : 10;
+            match->mi_fieldSetup = 0;
+            match->placeFieldersForDelivery();
+            EXPECT_EQ(1, match->mb_reassignFielders);
+            EXPECT_EQ(side.mc_players[3].mi_player, g_groundFigures[kFigureKeeper].mi_player);
+            EXPECT_EQ(side.mc_players[match->mi_bowler].mi_player, g_groundFigures[kFigureBowler].mi_player);
+            EXPECT_EQ(side.mc_players[resting].mi_player, g_fieldPlacements[2 + 4].mi_player);
+            // Eleven different players of that side.
+            std::vector<int32_t> players = {g_groundFigures[kFigureKeeper].mi_player,
+                                            g_groundFigures[kFigureBowler].mi_player};
+            for (int k = 0; k < 9; ++k)
+                players.push_back(g_fieldPlacements[2 + k].mi_player);
+            std::sort(players.begin(), players.end());
+            std::vector<int32_t> sheet;
+            for (const CMatchPlayer& entry : side.mc_players)
+                sheet.push_back(entry.mi_player);
+            std::sort(sheet.begin(), sheet.end());
+            EXPECT_EQ(sheet, players);
+        }
+    }
 }
 
 } // namespace
