@@ -161,7 +161,9 @@ void keepPlansToRestrictions(CMatch& m, int32_t slot)
     if (!isSlot(slot))
         return;
     selectFormatTables(m.mi_type);
-    CMatchPlayer& entry = m.fieldingSheet().mc_players[slot];
+    // The sheet the plans are read from: the current innings' side in the
+    // field.
+    CMatchPlayer& entry = m.sheetOf(m.currentInnings().mi_fieldingTeam).mc_players[slot];
     for (int32_t position = 0; position < 11; ++position) {
         if (!m.bowlPlanAgainst(slot, position) || m.canUseBowlPlan(slot, position))
             continue;
@@ -493,8 +495,9 @@ void playWatchedBall()
 
 void keepOpeningPlansToRestrictions(CMatch& m)
 {
+    // Before the toss no side has taken the field.
     const CInnings& innings = m.currentInnings();
-    if (m.mi_state == kStateMatchOver || !isUserSide(m, innings.mi_fieldingTeam) ||
+    if (m.mi_state == kStateMatchOver || m.mi_tossDecision <= 0 || !isUserSide(m, innings.mi_fieldingTeam) ||
         innings.mi_legalBalls + innings.mi_extraDeliveries != 0)
         return;
     for (int32_t slot = 0; slot < 11; ++slot)

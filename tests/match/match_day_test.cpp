@@ -1774,6 +1774,46 @@ TEST_P(IntoTheFieldTest, TheUsersSideTakesTheFieldOnPlansThatKeepToTheRestrictio
     EXPECT_EQ(deliveries, m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries);
 }
 
+// A day's match saved before its toss has no side in the field yet: a load
+// leaves every plan of both sides as it was saved, and ends at once. The
+// user's side is the second: the side its first innings names in the field
+// before the toss.
+TEST_F(MatchDayTest, ALoadBeforeTheTossLeavesBothSidesPlansAsSaved)
+{
+    seedRandom(6);
+    addMatch(0, 2);
+    CMatch& m = *db_matches[static_cast<size_t>(g_watchedMatch)];
+    ASSERT_EQ(1, m.mb_userSide2);
+    ASSERT_EQ(0, m.mi_tossDecision) << "the toss is made";
+    db_coaches.emplace_back();
+    db_coaches.back().mi_club = m.mi_team2;
+    const BreakingMiddlePlans carried(m.mi_type);
+    ASSERT_EQ(3, carried.made);
+    // Every plan of both sheets the middle one of its table, which breaks the
+    // restrictions.
+    std::vector<int32_t> plans;
+    for (CMatchSide* side : {&m.mc_side1, &m.mc_side2}) {
+        for (CMatchPlayer& entry : side->mc_players) {
+            const CPlayer& player = getPlayer(checkPlayerNumber(entry.mi_player));
+            const int32_t planClass = std::clamp(bowlerClassOfType(player.mi_bowlingType), 0, 2);
+            for (int32_t& plan : entry.mi_bowlPlans) {
+                plan = carried.m_index[planClass];
+                plans.push_back(plan);
+            }
+        }
+    }
+    const HistoryFolderKept history(folder());
+    const std::vector<uint8_t> image = buildSaveImage();
+    ASSERT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
+    ASSERT_EQ(1u, db_matches.size());
+    const CMatch& loaded = *db_matches[0];
+    std::vector<int32_t> after;
+    for (const CMatchSide* side : {&loaded.mc_side1, &loaded.mc_side2})
+        for (const CMatchPlayer& entry : side->mc_players)
+            after.insert(after.end(), std::begin(entry.mi_bowlPlans), std::end(entry.mi_bowlPlans));
+    EXPECT_EQ(plans, after);
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, IntoTheFieldTest,
                          ::testing::Values(IntoTheField::WatchedBall, IntoTheField::AutoplayEndOfInnings,
                                            IntoTheField::AutoplayNextWicket, IntoTheField::AutoplayLastTenOvers,
