@@ -1,5 +1,6 @@
 #include "career/day_simulation.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -334,6 +335,20 @@ void postRecordsNews()
     g_recordNotices.clear();
 }
 
+// Whether a fixture dated `day` has a side whose team the user's coach
+// picks himself (the test the start of that day makes).
+bool coachSidePlaysOn(const CDate& day)
+{
+    for (const CFixture& f : db_fixtures) {
+        if (!isToday(f.mo_date, day))
+            continue;
+        const int32_t type = fixtureMatchType(f);
+        if (isDutyHandledByCoach(f.mi_homeTeam, type) || isDutyHandledByCoach(f.mi_awayTeam, type))
+            return true;
+    }
+    return false;
+}
+
 // -- End of the day --
 void endOfDay(CCricket& game)
 {
@@ -342,6 +357,14 @@ void endOfDay(CCricket& game)
     game.mo_date.mi_minute = 45;
     for (const CWatchedPlayer& w : db_watchedPlayers)
         postDailyRunsNews(w);
+    // The watched and stepped matches, to follow them through the archiving
+    // below.
+    auto matchAt = [](int index) -> const CMatch* {
+        return index >= 0 && static_cast<size_t>(index) < db_matches.size() ? db_matches[static_cast<size_t>(index)]
+                                                                             : nullptr;
+    };
+    const CMatch* const watched = matchAt(g_watchedMatch);
+    const CMatch* const stepped = matchAt(g_steppedMatch);
     for (size_t i = 0; i < db_matches.size();) {
         poll();
         CMatch* m = db_matches[i];
@@ -378,6 +401,17 @@ void endOfDay(CCricket& game)
         }
         db_matches.erase(db_matches.begin() + static_cast<long>(i));
     }
+    // With matches going on tomorrow, the two indices name one of them: the
+    // match they named where it now stands, otherwise the first. (With none
+    // left they point at nothing and stay as they were.)
+    if (!db_matches.empty()) {
+        auto follow = [](const CMatch* m) {
+            const auto at = std::find(db_matches.begin(), db_matches.end(), m);
+            return at == db_matches.end() ? 0 : static_cast<int>(at - db_matches.begin());
+        };
+        g_watchedMatch = follow(watched);
+        g_steppedMatch = follow(stepped);
+    }
     g_todaysFixtures.clear();
     for (uint8_t& b : g_playerRankings.mb_noMatchToday)
         b = 1;
@@ -398,8 +432,16 @@ void endOfDay(CCricket& game)
             shellSeam().popup(201, "The monthly autosave (Autosave.scc) could not be written.");
     }
     advanceCompetitionsDaily();
-    if (!autoSim())
+    if (!autoSim()) {
         openScreen(kScreenNews);
+    } else if (coachSidePlaysOn(game.mo_date)) {
+        // A side the coach runs plays on the new date: the run ends here,
+        // on the news screen between the two days, as a "Continue" that
+        // ends a day does, and the next "Continue" begins the match day
+        // with its fixtures.
+        game.mb_autoSimulating = 0;
+        openScreen(kScreenNews);
+    }
     game.mi_nextStep = kStepNewDay;
 }
 

@@ -1730,6 +1730,65 @@ TEST_F(DaySimulationTest, AutoSimulationStopsOnEachDayTheUsersSidePlays)
     installShellSeam(nullptr);
 }
 
+// Auto-simulation ends with the day before each day the user's side plays,
+// at home or away: the end of that day opens the news screen and leaves the
+// match day to begin with the next call, as a day ended by "Continue" does.
+// A day that ends before a day the side does not play keeps the run going
+// and opens no screen.
+TEST_F(DaySimulationTest, AutoSimulationEndsWithTheDayBeforeEachMatchDayOfTheUsersSide)
+{
+    const int32_t savedMode = g_autoSimMode, savedSeason = g_autoSimSeason;
+    const int32_t side = 1;
+    ASSERT_TRUE(buildTournamentCareer(side));
+    RecordingShell shell;
+    installShellSeam(&shell);
+    bool seen[2] = {false, false}; // the next day at home, away
+    int goingOn = 0;
+    for (int calls = 0; calls < 600 && game.mo_date.mi_day < 26; ++calls) {
+        if (!game.mb_autoSimulating) {
+            for (CCoachMessage& m : db_coaches[0].mc_messages)
+                if (m.mb_needsAnswer)
+                    m.mb_answered = 1;
+            // The side's match day is played as the user plays it.
+            if (todaysFixtureOf(side) != -1) {
+                runOctoberCareer(2000, 1);
+                installShellSeam(&shell);
+            }
+            startAutoSimulation();
+            continue;
+        }
+        const int32_t day = game.mo_date.mi_day;
+        shell.m_requests.clear();
+        simulateDay();
+        if (game.mo_date.mi_day == day)
+            continue;
+        const int32_t fixture = todaysFixtureOf(side);
+        SCOPED_TRACE(testing::Message() << "the end of day " << day);
+        EXPECT_EQ(kStepNewDay, game.mi_nextStep);
+        EXPECT_TRUE(g_todaysFixtures.empty());
+        if (fixture == -1) {
+            EXPECT_EQ(1, game.mb_autoSimulating);
+            EXPECT_TRUE(shell.m_requests.empty() || shell.m_requests.back().kind != ShellRequest::Screen);
+            ++goingOn;
+            continue;
+        }
+        EXPECT_EQ(0, game.mb_autoSimulating);
+        ASSERT_FALSE(shell.m_requests.empty());
+        EXPECT_EQ(ShellRequest::Screen, shell.m_requests.back().kind);
+        EXPECT_EQ(kScreenNews, shell.m_requests.back().value);
+        // Nothing of the match day has begun.
+        EXPECT_EQ(kFixtureScheduled, db_fixtures[static_cast<size_t>(fixture)].mi_state);
+        seen[db_fixtures[static_cast<size_t>(fixture)].mi_homeTeam == side ? 0 : 1] = true;
+    }
+    EXPECT_TRUE(seen[0]);
+    EXPECT_TRUE(seen[1]);
+    EXPECT_GT(goingOn, 5);
+    game.mb_autoSimulating = 0;
+    g_autoSimMode = savedMode;
+    g_autoSimSeason = savedSeason;
+    installShellSeam(nullptr);
+}
+
 // A new day resumes the matches stopped for the night, and only those: a
 // finished match stays finished, one between innings waits as it was.
 TEST_F(DaySimulationTest, ANewDayResumesTheMatchesStoppedForTheNightOnly)

@@ -799,6 +799,57 @@ TEST_F(SaveCareerTest, ASecondCareerOfTheSameRunSavesAndLoadsCleanly)
     EXPECT_EQ(firstDay, m_game.mo_date.mi_day);
 }
 
+// The end of a day keeps the matches that go on tomorrow: the watched and
+// stepped matches then name one of them (the one they named, where it now
+// stands, or the first), and a save written there loads.
+TEST_F(SaveCareerTest, AnEndOfDayThatKeepsMatchesSavesIndicesThatLoad)
+{
+    buildCareer(5);
+    RecordingSeam seam;
+    installShellSeam(&seam);
+    startAutoSimulation();
+    // Auto-simulation stops with code 15 on a day of matches, before its end.
+    for (int calls = 0; calls < 200 && !(m_game.mi_nextStep == kStepEndOfDay && db_matches.size() >= 3); ++calls) {
+        if (!m_game.mb_autoSimulating) {
+            for (CCoachMessage& m : db_coaches[0].mc_messages)
+                if (m.mb_needsAnswer)
+                    m.mb_answered = 1;
+            startAutoSimulation();
+        }
+        simulateDay();
+    }
+    ASSERT_EQ(kStepEndOfDay, m_game.mi_nextStep);
+    ASSERT_GE(db_matches.size(), 3u);
+    // The last match stopped for the night and is the watched one; the
+    // stepped match is a finished one before it.
+    const size_t last = db_matches.size() - 1;
+    const int32_t goesOn = db_matches[last]->mi_id;
+    db_matches[last]->mi_state = kStateCloseOfPlay;
+    int finished = -1;
+    for (size_t i = 0; i < last && finished < 0; ++i)
+        if (db_matches[i]->mi_state == kStateMatchOver)
+            finished = static_cast<int>(i);
+    ASSERT_GE(finished, 0);
+    size_t kept = 0;
+    for (const CMatch* m : db_matches)
+        kept += m->mi_state == kStateMatchOver ? 0 : 1;
+    g_watchedMatch = static_cast<int>(last);
+    g_steppedMatch = finished;
+    simulateDay();
+    installShellSeam(nullptr);
+    ASSERT_EQ(kStepNewDay, m_game.mi_nextStep);
+    ASSERT_EQ(kept, db_matches.size());
+    ASSERT_LT(static_cast<size_t>(g_watchedMatch), kept);
+    EXPECT_EQ(goesOn, db_matches[static_cast<size_t>(g_watchedMatch)]->mi_id);
+    EXPECT_EQ(0, g_steppedMatch);
+    saved("Overnight.scc");
+
+    freshProgram();
+    ASSERT_TRUE(readSaveGame("Overnight.scc", false)) << g_saveLoadError;
+    ASSERT_EQ(kept, db_matches.size());
+    EXPECT_EQ(goesOn, db_matches[static_cast<size_t>(g_watchedMatch)]->mi_id);
+}
+
 // Fixtures of ordinary competitions in a save become tournament fixtures as
 // it loads, never with a side against itself.
 TEST_F(SaveCareerTest, ALoadRewritesOrdinaryFixturesWithoutASidePlayingItself)

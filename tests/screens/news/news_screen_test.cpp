@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "data/default_world_fixture.h"
+#include "app/app_shell_seam.h"
 #include "app/front_end.h"
 #include "app/main_loop.h"
 #include "app/navigation_bar.h"
@@ -27,6 +29,9 @@
 #include "world/cricket.h"
 #include "world/news.h"
 #include "career_runner.h"
+#include "career/day_fixtures.h"
+#include "career/day_simulation.h"
+#include "career/day_steps.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"
 #include "data/default_world.h"
@@ -139,6 +144,41 @@ protected:
     }
 
     std::vector<CCoachMessage>& inbox() { return db_coaches[0].mc_messages; }
+
+    // Writes the career to a save in the test's folder and opens it again
+    // the way the title screen's list does; the folders and database paths
+    // are put back either way.
+    bool saveAndLoadFromTheTitle(const std::string& name)
+    {
+        const std::string savedSaves = g_saveFolder;
+        const std::string savedHistories = g_playerHistoryFolder;
+        const std::vector<std::string> savedPaths = g_databasePaths;
+        const std::vector<std::string> savedEditPaths = g_databaseEditPaths;
+        char savedBase[kTableFolderSize];
+        char savedMirror[kTableFolderSize];
+        copyFieldText(savedBase, g_basePath);
+        copyFieldText(savedMirror, g_mirrorPath);
+        g_saveFolder = m_world.folder();
+        g_playerHistoryFolder = m_world.folder();
+        bool loaded = writeSaveGame(name);
+        EXPECT_TRUE(loaded) << "the save was not written";
+        if (loaded) {
+            Find_DatabasesAvailable();
+            setScreen(m_application, kTitleScreen);
+            // The loaded career starts with no history to go back or
+            // forward to.
+            m_application->mvi_backHistory = {100, 104};
+            m_application->mvi_forwardHistory = {109};
+            loaded = loadCareerSave(name);
+        }
+        g_saveFolder = savedSaves;
+        g_playerHistoryFolder = savedHistories;
+        g_databasePaths = savedPaths;
+        g_databaseEditPaths = savedEditPaths;
+        copyFieldText(g_basePath, savedBase);
+        copyFieldText(g_mirrorPath, savedMirror);
+        return loaded;
+    }
 
     void enter() { setScreen(m_application, kNewsScreen); }
     void tick() { globalUiTick(m_application); }
@@ -875,30 +915,7 @@ TEST_F(NewsScreenTest, ALoadedSaveKeepsTheReadStateOfItsMessages)
     }
     ASSERT_GE(oldestUnread, 0) << "the day left no unread message";
 
-    const std::string savedSaves = g_saveFolder;
-    const std::string savedHistories = g_playerHistoryFolder;
-    const std::vector<std::string> savedPaths = g_databasePaths;
-    const std::vector<std::string> savedEditPaths = g_databaseEditPaths;
-    char savedBase[kTableFolderSize];
-    char savedMirror[kTableFolderSize];
-    copyFieldText(savedBase, g_basePath);
-    copyFieldText(savedMirror, g_mirrorPath);
-    g_saveFolder = m_world.folder();
-    g_playerHistoryFolder = m_world.folder();
-    ASSERT_TRUE(writeSaveGame("Unread news.scc"));
-    Find_DatabasesAvailable();
-    setScreen(m_application, kTitleScreen);
-    // The loaded career starts with no history to go back or forward to.
-    m_application->mvi_backHistory = {100, 104};
-    m_application->mvi_forwardHistory = {109};
-    const bool loaded = loadCareerSave("Unread news.scc");
-    g_saveFolder = savedSaves;
-    g_playerHistoryFolder = savedHistories;
-    g_databasePaths = savedPaths;
-    g_databaseEditPaths = savedEditPaths;
-    copyFieldText(g_basePath, savedBase);
-    copyFieldText(g_mirrorPath, savedMirror);
-    ASSERT_TRUE(loaded) << g_saveLoadError;
+    ASSERT_TRUE(saveAndLoadFromTheTitle("Unread news.scc")) << g_saveLoadError;
 
     ASSERT_EQ(kNewsScreen, m_application->mi_screenId);
     EXPECT_TRUE(m_application->mvi_backHistory.empty());
@@ -918,6 +935,100 @@ TEST_F(NewsScreenTest, ALoadedSaveKeepsTheReadStateOfItsMessages)
     g_newsJumpToUnread = 1;
     enter();
     EXPECT_EQ(1, inbox()[static_cast<size_t>(g_selectedNewsMessage)].mb_read);
+}
+
+// Fast Forward runs to the next day the user's side plays and stops at the
+// end of the day before it, on the news screen: the news that day's end
+// posted, dated the match day and unread, heads the list, and the match day
+// has not begun. Saved and opened again there, the career goes on as after
+// a "Continue" that ends a day: "Continue" shows today's fixtures and the
+// side's match is played that day.
+TEST_F(NewsScreenTest, FastForwardStopsOnTheNewsOfTheUsersMatchDay)
+{
+    const int32_t side = m_game.mi_userTeam;
+    ASSERT_GT(side, 0);
+    // The tournament under way (the squad named), on a day before one the
+    // side plays.
+    while (m_game.mo_date.mi_day < 3)
+        ASSERT_FALSE(runOctoberCareer(2000, 1).stopped);
+    std::set<int32_t> matchDays;
+    for (const CFixture& f : db_fixtures)
+        if (f.mi_compo == 508 && f.mo_date.mi_month == 10 && (f.mi_homeTeam == side || f.mi_awayTeam == side))
+            matchDays.insert(f.mo_date.mi_day);
+    const auto next = matchDays.upper_bound(m_game.mo_date.mi_day);
+    ASSERT_NE(matchDays.end(), next);
+    const int32_t matchDay = *next;
+    const int32_t startDay = m_game.mo_date.mi_day;
+    ASSERT_EQ(kStepNewDay, m_game.mi_nextStep);
+    ASSERT_EQ(-1, todaysFixtureOf(side));
+    for (CCoachMessage& m : inbox())
+        m.mb_read = m.mb_answered = 1;
+
+    CAppShellSeam seam;
+    installShellSeam(&seam);
+    struct Uninstall {
+        ~Uninstall() { installShellSeam(nullptr); }
+    } uninstall;
+    g_shellServices.simulateDay = simulateDay;
+    const size_t before = inbox().size();
+    enter();
+    click(g_navigationBar.fastForwardButton);
+    ASSERT_EQ(kAutoSimScreen, m_application->mi_screenId);
+    for (int ticks = 0; ticks < 40 && m_application->mi_screenId == kAutoSimScreen; ++ticks) {
+        tick();
+        screenTick(m_application);
+    }
+    const CDate date = m_game.mo_date;
+    ASSERT_EQ(kNewsScreen, m_application->mi_screenId) << "day " << date.mi_day;
+    EXPECT_EQ(matchDay, date.mi_day) << "the run began on day " << startDay;
+    EXPECT_EQ(0, m_game.mb_autoSimulating);
+    // Between the two days: the match day not begun, its fixture not made.
+    EXPECT_EQ(kStepNewDay, m_game.mi_nextStep);
+    EXPECT_TRUE(g_todaysFixtures.empty());
+    const int32_t fixture = todaysFixtureOf(side);
+    ASSERT_NE(-1, fixture);
+    EXPECT_EQ(kFixtureScheduled, db_fixtures[static_cast<size_t>(fixture)].mi_state);
+    // The match day's news, new since the run began and unread, heads the
+    // list.
+    char today[16];
+    snprintf(today, sizeof today, "%02d Oct %d", date.mi_day, date.mi_year);
+    int todays = 0, unread = 0;
+    for (size_t i = before; i < inbox().size(); ++i) {
+        const CCoachMessage& m = inbox()[i];
+        todays += m.mi_day == date.mi_day && m.mi_month == date.mi_month ? 1 : 0;
+        unread += m.mb_read ? 0 : 1;
+    }
+    ASSERT_GT(todays, 0) << "the end of day " << matchDay - 1 << " posted no news";
+    EXPECT_GT(unread, 0);
+    // Every message from before the run is dated earlier.
+    newsScreen_draw();
+    EXPECT_EQ(today, rowTexts(newsListColumns().date)[0]);
+    EXPECT_FALSE(rowTexts(newsListColumns().headline)[0].empty());
+
+    // The save written there opens again where the run stopped.
+    ASSERT_TRUE(saveAndLoadFromTheTitle("Fast forward.scc")) << g_saveLoadError;
+    ASSERT_EQ(kNewsScreen, m_application->mi_screenId);
+    EXPECT_EQ(matchDay, m_game.mo_date.mi_day);
+    EXPECT_EQ(kStepNewDay, m_game.mi_nextStep);
+    EXPECT_EQ(0, m_game.mb_autoSimulating);
+
+    // "Continue" begins the match day with its fixtures.
+    for (CCoachMessage& m : inbox())
+        m.mb_read = 1;
+    g_shellServices.simulateDay = simulateDay;
+    click(g_navigationBar.continueButton);
+    EXPECT_EQ(kTodaysFixturesScreen, m_application->mi_screenId);
+    EXPECT_EQ(matchDay, m_game.mo_date.mi_day);
+    const int32_t loadedFixture = todaysFixtureOf(side);
+    ASSERT_NE(-1, loadedFixture);
+    // On from there, the side's match is made and played that day.
+    ASSERT_TRUE(runCareerUntil([loadedFixture] { return todaysMatchIsOver(loadedFixture); }, 200));
+    EXPECT_EQ(matchDay, m_game.mo_date.mi_day);
+    bool sideInIt = false;
+    for (const CMatch* m : db_matches)
+        if (m->mi_id == db_fixtures[static_cast<size_t>(loadedFixture)].mi_matchId)
+            sideInIt = m->mi_team1 == side || m->mi_team2 == side;
+    EXPECT_TRUE(sideInIt);
 }
 
 // Line breaks and spaces become single spaces, with none left at either end.
