@@ -92,10 +92,14 @@ TEST_F(XvfbMatchPages, ThePagesOfAUsersMatchArePhotographed)
             << name;
 }
 
-// The squad list and the pool of a Sri Lanka career on its team sheet.
+// The squad list and the pool of a Sri Lanka career on its team sheet, the
+// list before and after "Auto Select" (884, 691).
 const char* const kSquadPages = R"SH(
 to_team_sheet
 shot team_selection
+click 884 691
+pause 1
+shot team_selection_auto_select
 click 376 95
 pause 1
 shot pool
@@ -112,7 +116,7 @@ TEST_F(XvfbMatchPages, ASriLankaSquadListIsPhotographed)
     ASSERT_EQ(5, squad.career.side) << "the career could not be prepared";
     EXPECT_TRUE(squad.run.stepsPassed) << squad.run.failedStep << "\n" << squad.tail();
     EXPECT_EQ(0, squad.run.exitStatus) << squad.tail();
-    for (const char* name : {"team_selection", "pool"})
+    for (const char* name : {"team_selection", "team_selection_auto_select", "pool"})
         EXPECT_TRUE(fs::exists(squad.run.shots / (std::string(name) + ".png")) ||
                     fs::exists(squad.run.shots / (std::string(name) + ".xwd")))
             << name;

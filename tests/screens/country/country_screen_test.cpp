@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/main_loop.h"
 #include "data/table_file.h"
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
@@ -3201,12 +3202,24 @@ TEST_F(CountryScreen, SquadRoleIconsStayTheSameAfterAutoSelect)
         }
         return icons;
     };
+    // The list painted to be looked at, in $KESTROVE_SHOT_DIR when that is
+    // set.
+    const auto keepPicture = [&](const char* name) {
+        const char* folder = std::getenv("KESTROVE_SHOT_DIR");
+        if (!folder || !*folder)
+            return;
+        renderFrame(m_application);
+        const std::string file = std::string(folder) + "/" + name + ".bmp";
+        EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
+    };
     const std::map<int32_t, int> before = shownIcons();
     ASSERT_GE(before.size(), 11u);
     for (const auto& [player, icon] : before)
         ASSERT_GE(icon, 0) << player;
+    keepPicture("squad_before_auto_select");
 
     click(g_countryAdviceButton);
+    keepPicture("squad_after_auto_select");
     for (int k = 0; k < 11; ++k)
         ASSERT_GE(country(2).mi_xi[2][k], 0) << k;
     ASSERT_EQ(0.45f, g_battingAggressionWeight) << "the eleven is picked for a twenty-over match";

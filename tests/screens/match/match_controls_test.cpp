@@ -55,28 +55,6 @@ protected:
         y = w->mi_y + w->mi_h / 2 + (dialog ? dialog->mi_y + dialog->mi_titleHeight : 0);
     }
 
-    // What stopped play answered as the coach answers it: an animation run
-    // out, each message dismissed with its button, a prompt confirmed on its
-    // preselected row. True when anything had stopped play.
-    bool answerEverything()
-    {
-        bool answered = false;
-        for (int guard = 0; guard < 100; ++guard) {
-            if (animationDialogVisible()) {
-                while (animationDialogVisible())
-                    matchScreen_postUpdate();
-            } else if (g_messageDialog->mb_visible) {
-                click(g_messageContinueButton);
-            } else if (g_playerSelectDialog->mb_visible) {
-                click(g_playerSelectConfirmButton);
-            } else {
-                break;
-            }
-            answered = true;
-        }
-        return answered;
-    }
-
     // The batsman's team-sheet entry at crease section 1 or 2.
     static CMatchPlayer& batsmanAt(CMatch& m, int section)
     {

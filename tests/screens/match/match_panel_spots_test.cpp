@@ -48,29 +48,6 @@ protected:
         g_viewedInnings = m_savedViewed;
     }
 
-    // What stopped play answered as the coach answers it: the animation run
-    // out, each message dismissed, a prompt confirmed on its selected row (or
-    // the first row it offers when none is selected).
-    void answerEverything()
-    {
-        for (int guard = 0; guard < 100; ++guard) {
-            if (animationDialogVisible()) {
-                while (animationDialogVisible())
-                    matchScreen_postUpdate();
-            } else if (g_messageDialog->mb_visible) {
-                click(g_messageContinueButton);
-            } else if (g_playerSelectDialog->mb_visible) {
-                if (!isSlot(g_selectedPlayerRow))
-                    for (int r = 0; r < 11 && !isSlot(g_selectedPlayerRow); ++r)
-                        if (!g_playerSelectBoxes[r]->mb_disabled)
-                            click(g_playerSelectBoxes[r]);
-                click(g_playerSelectConfirmButton);
-            } else {
-                return;
-            }
-        }
-    }
-
     // Ball by ball through the screen, across the innings break, until
     // `stop` holds between balls with nothing open.
     bool playUntil(const std::function<bool(const CMatch&)>& stop)

@@ -25,7 +25,9 @@
 #include "match/match_day_globals.h"
 #include "match/match_types.h"
 #include "people/team.h"
+#include "screens/match/delivery_animation.h"
 #include "screens/match/match_screen.h"
+#include "screens/match/player_selection_dialog.h"
 #include "screens/match/pre_match_screen.h"
 #include "stats/milestone_commentary.h"
 
@@ -51,6 +53,32 @@ protected:
         g_newBowlerPending = g_nextBatsmanPending = 0;
         g_matchOverPosted = g_halfTimePosted = 0;
         g_watchedMatch = g_steppedMatch = 0;
+    }
+
+    // What stopped play answered as the coach answers it: the animation run
+    // out, each message dismissed with its button, a prompt confirmed on its
+    // selected row (or the first row it offers when none is selected). True
+    // when anything had stopped play.
+    bool answerEverything()
+    {
+        bool answered = false;
+        for (int guard = 0; guard < 100; ++guard) {
+            if (animationDialogVisible()) {
+                while (animationDialogVisible())
+                    matchScreen_postUpdate();
+            } else if (g_messageDialog->mb_visible) {
+                click(g_messageContinueButton);
+            } else if (g_playerSelectDialog->mb_visible) {
+                for (int r = 0; r < 11 && !isSlot(g_selectedPlayerRow); ++r)
+                    if (!g_playerSelectBoxes[r]->mb_disabled)
+                        click(g_playerSelectBoxes[r]);
+                click(g_playerSelectConfirmButton);
+            } else {
+                break;
+            }
+            answered = true;
+        }
+        return answered;
     }
 
     // Paints the screen through its overlay and keeps the picture to be

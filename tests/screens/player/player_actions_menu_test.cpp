@@ -45,13 +45,14 @@ protected:
         db_coaches.emplace_back();
         db_coaches.back().mb_careerCoach = 1;
         m_game.mi_userCoach = static_cast<int32_t>(db_coaches.size()) - 1;
+        m_savedWidgets = g_profileWidgets;
         g_profileWidgets = new CProfileWidgets;
     }
 
     void TearDown() override
     {
         delete g_profileWidgets;
-        g_profileWidgets = nullptr;
+        g_profileWidgets = m_savedWidgets;
         g_selectedPlayer = m_savedSelected;
         g_comparisonPlayer = m_savedComparison;
         DefaultWorldTest::TearDown();
@@ -110,6 +111,7 @@ protected:
     int32_t m_player = -1;
     int32_t m_savedSelected = -1;
     int32_t m_savedComparison = 0;
+    CProfileWidgets* m_savedWidgets = nullptr;
 };
 
 // The coach's side is picking a T20 squad while the player's own country
