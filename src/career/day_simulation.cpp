@@ -73,6 +73,12 @@ bool isToday(const CDate& d, const CDate& today)
     return d.mi_day == today.mi_day && d.mi_month == today.mi_month && d.mi_year == today.mi_year;
 }
 
+// Whether the user's coach picks the team of `side`, one side of fixture `f`.
+bool coachPicksSide(const CFixture& f, int32_t side)
+{
+    return isDutyHandledByCoach(side, fixtureMatchType(f));
+}
+
 // The pitch of the fixture's ground for the day's match; a fixture whose
 // ground is not in the table leaves every pitch alone.
 void setMatchDayPitch(const CFixture& f)
@@ -208,11 +214,11 @@ void startOfDay(CCricket& game)
         const int32_t type = fixtureMatchType(f);
         setMatchDayFlags(f);
         bool user = false;
-        if (isDutyHandledByCoach(f.mi_homeTeam, type)) {
+        if (coachPicksSide(f, f.mi_homeTeam)) {
             f.mi_state = kFixtureUserSide;
             user = true;
         }
-        if (isDutyHandledByCoach(f.mi_awayTeam, type)) {
+        if (coachPicksSide(f, f.mi_awayTeam)) {
             if (user && !db_coaches.empty())
                 db_coaches[0].delegateDuty(type, f.mi_awayTeam);
             f.mi_state = kFixtureUserSide;
@@ -340,10 +346,7 @@ void postRecordsNews()
 bool coachSidePlaysOn(const CDate& day)
 {
     for (const CFixture& f : db_fixtures) {
-        if (!isToday(f.mo_date, day))
-            continue;
-        const int32_t type = fixtureMatchType(f);
-        if (isDutyHandledByCoach(f.mi_homeTeam, type) || isDutyHandledByCoach(f.mi_awayTeam, type))
+        if (isToday(f.mo_date, day) && (coachPicksSide(f, f.mi_homeTeam) || coachPicksSide(f, f.mi_awayTeam)))
             return true;
     }
     return false;
@@ -538,6 +541,16 @@ void fixtureDutyAndSquadKind(int32_t compo, int32_t homeSide, int32_t side, int3
 
 namespace {
 
+// Queues each side of today's fixture `index` whose team the coach picks,
+// the home side first.
+void queueCoachSides(size_t index, const CFixture& f)
+{
+    for (const int32_t team : {f.mi_homeTeam, f.mi_awayTeam}) {
+        if (coachPicksSide(f, team))
+            g_dayFixtureQueue.emplace_back(static_cast<int32_t>(index), team);
+    }
+}
+
 void buildQueue(CCricket& game)
 {
     g_dayFixtureQueue.clear();
@@ -546,23 +559,14 @@ void buildQueue(CCricket& game)
         if (f.mi_state == kFixtureMatchMade || f.mi_state == kFixturePlayed || f.mi_state == kFixtureUserSide)
             continue;
         f.mi_state = kFixtureUserSide;
-        const int32_t type = fixtureMatchType(f);
-        if (isDutyHandledByCoach(f.mi_homeTeam, type))
-            g_dayFixtureQueue.emplace_back(static_cast<int32_t>(i), f.mi_homeTeam);
-        if (isDutyHandledByCoach(f.mi_awayTeam, type))
-            g_dayFixtureQueue.emplace_back(static_cast<int32_t>(i), f.mi_awayTeam);
+        queueCoachSides(i, f);
     }
     // Fixtures the start of the day marked for the user's sheets.
     if (g_dayFixtureQueue.empty()) {
         for (size_t i = 0; i < g_todaysFixtures.size(); ++i) {
             const CFixture& f = g_todaysFixtures[i];
-            if (f.mi_state != kFixtureUserSide)
-                continue;
-            const int32_t type = fixtureMatchType(f);
-            if (isDutyHandledByCoach(f.mi_homeTeam, type))
-                g_dayFixtureQueue.emplace_back(static_cast<int32_t>(i), f.mi_homeTeam);
-            if (isDutyHandledByCoach(f.mi_awayTeam, type))
-                g_dayFixtureQueue.emplace_back(static_cast<int32_t>(i), f.mi_awayTeam);
+            if (f.mi_state == kFixtureUserSide)
+                queueCoachSides(i, f);
         }
     }
     g_dayFixtureCursor = 0;

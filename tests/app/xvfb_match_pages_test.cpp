@@ -98,7 +98,8 @@ const char* const kSquadPages = R"SH(
 to_team_sheet
 shot team_selection
 click 884 691
-pause 1
+wait_log "Auto Select: the assistant's eleven for" 30
+pause 0.5
 shot team_selection_auto_select
 click 376 95
 pause 1

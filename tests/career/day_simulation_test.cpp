@@ -59,6 +59,15 @@ namespace {
 
 constexpr char kFolderTemplate[] = "/tmp/kestrove_daysim_XXXXXX";
 
+// Answers every message of the user's coach that waits for an answer, as
+// the user would before starting the auto-simulation again.
+void answerTheCoachsQuestions()
+{
+    for (CCoachMessage& m : db_coaches[0].mc_messages)
+        if (m.mb_needsAnswer)
+            m.mb_answered = 1;
+}
+
 class DaySimulationTest : public ::testing::Test {
 protected:
     // The folder's name is made anew for each run of the suite (a repeated
@@ -1629,9 +1638,7 @@ TEST_F(DaySimulationTest, AutoSimulationSkipsTheDayScreensAndTakesTwoCallsForAMa
     for (; calls < 500 && game.mo_date.mi_day < 27; ++calls) {
         if (!game.mb_autoSimulating) {
             // A message awaiting an answer stopped it: answer and go on.
-            for (CCoachMessage& m : db_coaches[0].mc_messages)
-                if (m.mb_needsAnswer)
-                    m.mb_answered = 1;
+            answerTheCoachsQuestions();
             startAutoSimulation();
         }
         const size_t before = db_archivedMatches.size();
@@ -1704,9 +1711,7 @@ TEST_F(DaySimulationTest, AutoSimulationStopsOnEachDayTheUsersSidePlays)
     bool seen[2] = {false, false};  // at home, away
     for (int calls = 0; calls < 500 && game.mo_date.mi_day < 27 && !(seen[0] && seen[1]); ++calls) {
         if (!game.mb_autoSimulating) {
-            for (CCoachMessage& m : db_coaches[0].mc_messages)
-                if (m.mb_needsAnswer)
-                    m.mb_answered = 1;
+            answerTheCoachsQuestions();
             startAutoSimulation();
         }
         const bool dayStarts = game.mi_nextStep == kStepNewDay;
@@ -1746,9 +1751,7 @@ TEST_F(DaySimulationTest, AutoSimulationEndsWithTheDayBeforeEachMatchDayOfTheUse
     int goingOn = 0;
     for (int calls = 0; calls < 600 && game.mo_date.mi_day < 26; ++calls) {
         if (!game.mb_autoSimulating) {
-            for (CCoachMessage& m : db_coaches[0].mc_messages)
-                if (m.mb_needsAnswer)
-                    m.mb_answered = 1;
+            answerTheCoachsQuestions();
             // The side's match day is played as the user plays it.
             if (todaysFixtureOf(side) != -1) {
                 runOctoberCareer(2000, 1);

@@ -19,6 +19,7 @@
 #include "data/tables.h"
 #include "match/match_day_globals.h"
 #include "people/history_files.h"
+#include "people/staff.h"
 #include "platform/random.h"
 #include "save/save_game.h"
 #include "world/cricket.h"
@@ -91,6 +92,24 @@ protected:
         resetDatabase();
         m_game = CCricket();
         g_nextMatchId = 100;
+    }
+
+    // Runs the auto-simulation a step at a time, answering what the coach is
+    // asked and starting it again whenever it stops, until `done` holds or
+    // `calls` steps have run.
+    template <typename Done>
+    void autoSimulateUntil(int calls, Done done)
+    {
+        startAutoSimulation();
+        for (int call = 0; call < calls && !done(); ++call) {
+            if (!m_game.mb_autoSimulating) {
+                for (CCoachMessage& m : db_coaches[0].mc_messages)
+                    if (m.mb_needsAnswer)
+                        m.mb_answered = 1;
+                startAutoSimulation();
+            }
+            simulateDay();
+        }
     }
 
     std::vector<uint8_t> saved(const std::string& name)

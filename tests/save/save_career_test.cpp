@@ -765,16 +765,7 @@ TEST_F(SaveCareerTest, ASecondCareerOfTheSameRunSavesAndLoadsCleanly)
     buildCareer(5);
     RecordingSeam seam;
     installShellSeam(&seam);
-    startAutoSimulation();
-    for (int calls = 0; calls < 400 && m_game.mo_date.mi_day < 12; ++calls) {
-        if (!m_game.mb_autoSimulating) {
-            for (CCoachMessage& m : db_coaches[0].mc_messages)
-                if (m.mb_needsAnswer)
-                    m.mb_answered = 1;
-            startAutoSimulation();
-        }
-        simulateDay();
-    }
+    autoSimulateUntil(400, [&] { return m_game.mo_date.mi_day >= 12; });
     installShellSeam(nullptr);
     ASSERT_GT(g_selectedMessage, 0u);
     const size_t firstMessages = db_coaches[0].mc_messages.size();
@@ -807,17 +798,8 @@ TEST_F(SaveCareerTest, AnEndOfDayThatKeepsMatchesSavesIndicesThatLoad)
     buildCareer(5);
     RecordingSeam seam;
     installShellSeam(&seam);
-    startAutoSimulation();
     // Auto-simulation stops with code 15 on a day of matches, before its end.
-    for (int calls = 0; calls < 200 && !(m_game.mi_nextStep == kStepEndOfDay && db_matches.size() >= 3); ++calls) {
-        if (!m_game.mb_autoSimulating) {
-            for (CCoachMessage& m : db_coaches[0].mc_messages)
-                if (m.mb_needsAnswer)
-                    m.mb_answered = 1;
-            startAutoSimulation();
-        }
-        simulateDay();
-    }
+    autoSimulateUntil(200, [&] { return m_game.mi_nextStep == kStepEndOfDay && db_matches.size() >= 3; });
     ASSERT_EQ(kStepEndOfDay, m_game.mi_nextStep);
     ASSERT_GE(db_matches.size(), 3u);
     // The last match stopped for the night and is the watched one; the

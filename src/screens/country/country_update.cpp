@@ -17,6 +17,7 @@
 #include "screens/page_saved.h"
 #include "people/country.h"
 #include "people/national_selection.h"
+#include "platform/log.h"
 #include "save/save_game.h"
 #include "screens/country/country_lists.h"
 #include "screens/country/country_screen.h"
@@ -852,6 +853,7 @@ bool stepAdvice()
     if (g_countryNextFixture >= 0 && static_cast<size_t>(g_countryNextFixture) < db_fixtures.size())
         ground = db_fixtures[static_cast<size_t>(g_countryNextFixture)].mi_ground;
     applyAssistantXi(*side, ground);
+    logMessage("Auto Select: the assistant's eleven for %s", side->ms_name);
     redrawCountry();
     return false;
 }

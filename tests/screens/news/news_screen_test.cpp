@@ -56,6 +56,36 @@
 
 namespace {
 
+// The save and history folders and the database paths a load from the title
+// screen moves, put back when it goes out of scope.
+class KeptLoadFolders {
+public:
+    KeptLoadFolders()
+    {
+        copyFieldText(m_base, g_basePath);
+        copyFieldText(m_mirror, g_mirrorPath);
+    }
+    KeptLoadFolders(const KeptLoadFolders&) = delete;
+    KeptLoadFolders& operator=(const KeptLoadFolders&) = delete;
+    ~KeptLoadFolders()
+    {
+        g_saveFolder = m_saves;
+        g_playerHistoryFolder = m_histories;
+        g_databasePaths = m_paths;
+        g_databaseEditPaths = m_editPaths;
+        copyFieldText(g_basePath, m_base);
+        copyFieldText(g_mirrorPath, m_mirror);
+    }
+
+private:
+    std::string m_saves = g_saveFolder;
+    std::string m_histories = g_playerHistoryFolder;
+    std::vector<std::string> m_paths = g_databasePaths;
+    std::vector<std::string> m_editPaths = g_databaseEditPaths;
+    char m_base[kTableFolderSize];
+    char m_mirror[kTableFolderSize];
+};
+
 int g_days = 0;
 void countDay()
 {
@@ -150,14 +180,7 @@ protected:
     // are put back either way.
     bool saveAndLoadFromTheTitle(const std::string& name)
     {
-        const std::string savedSaves = g_saveFolder;
-        const std::string savedHistories = g_playerHistoryFolder;
-        const std::vector<std::string> savedPaths = g_databasePaths;
-        const std::vector<std::string> savedEditPaths = g_databaseEditPaths;
-        char savedBase[kTableFolderSize];
-        char savedMirror[kTableFolderSize];
-        copyFieldText(savedBase, g_basePath);
-        copyFieldText(savedMirror, g_mirrorPath);
+        const KeptLoadFolders kept;
         g_saveFolder = m_world.folder();
         g_playerHistoryFolder = m_world.folder();
         bool loaded = writeSaveGame(name);
@@ -171,12 +194,6 @@ protected:
             m_application->mvi_forwardHistory = {109};
             loaded = loadCareerSave(name);
         }
-        g_saveFolder = savedSaves;
-        g_playerHistoryFolder = savedHistories;
-        g_databasePaths = savedPaths;
-        g_databaseEditPaths = savedEditPaths;
-        copyFieldText(g_basePath, savedBase);
-        copyFieldText(g_mirrorPath, savedMirror);
         return loaded;
     }
 
@@ -1251,27 +1268,19 @@ TEST_F(NewsScreenTest, HotLinksOfEveryTypeAndRange)
 // and leaves the user on the title screen with the game reset.
 TEST_F(NewsScreenTest, AFailedLoadSaysSoAndStaysOnTheTitle)
 {
-    const std::string savedSaves = g_saveFolder;
-    const std::vector<std::string> savedPaths = g_databasePaths;
-    const std::vector<std::string> savedEditPaths = g_databaseEditPaths;
-    char savedBase[kTableFolderSize];
-    char savedMirror[kTableFolderSize];
-    copyFieldText(savedBase, g_basePath);
-    copyFieldText(savedMirror, g_mirrorPath);
-    g_saveFolder = m_world.folder();
+    bool loaded = false;
     {
-        std::ofstream damaged(std::string(m_world.folder()) + "/Damaged.scc", std::ios::binary);
-        damaged << "BBTCQ6 but nothing after it";
+        const KeptLoadFolders kept;
+        g_saveFolder = m_world.folder();
+        {
+            std::ofstream damaged(std::string(m_world.folder()) + "/Damaged.scc", std::ios::binary);
+            damaged << "BBTCQ6 but nothing after it";
+        }
+        Find_DatabasesAvailable();
+        setScreen(m_application, kTitleScreen);
+        g_popupMessages.clear();
+        loaded = loadCareerSave("Damaged.scc");
     }
-    Find_DatabasesAvailable();
-    setScreen(m_application, kTitleScreen);
-    g_popupMessages.clear();
-    const bool loaded = loadCareerSave("Damaged.scc");
-    g_saveFolder = savedSaves;
-    g_databasePaths = savedPaths;
-    g_databaseEditPaths = savedEditPaths;
-    copyFieldText(g_basePath, savedBase);
-    copyFieldText(g_mirrorPath, savedMirror);
     EXPECT_FALSE(loaded);
     EXPECT_EQ(kTitleScreen, m_application->mi_screenId);
     ASSERT_FALSE(g_popupMessages.empty());
