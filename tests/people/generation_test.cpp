@@ -601,6 +601,38 @@ TEST_F(GenerationTest, ClubPlayersJoinTheirClub)
     EXPECT_TRUE(logContains("no club 1999"));
 }
 
+// A player made for an 'A' or U19 side is a national of its full side and is
+// named from that country's lists, as one made for the full side or for a
+// club of that country is. Brennia (2) is the second country, so a side id
+// taken for a country id (no such country: the first country's lists) shows.
+TEST_F(GenerationTest, PlayersOfEverySideOfACountryAreItsNationals)
+{
+    twoCountries();
+    addClub(1001, 1);
+    addClub(1002, 2);
+    const struct {
+        int32_t side;
+        int32_t nationality;
+    } cases[] = {{1, 1}, {101, 1}, {201, 1}, {1001, 1}, {2, 2}, {102, 2}, {202, 2}, {1002, 2}};
+    for (const auto& c : cases) {
+        for (int i = 0; i < 8; ++i) {
+            const int32_t index = createRandomPlayer(c.side, kAgeClassYouth, kRoleBatsman, 50.0f, -1, 1);
+            const CPlayer& p = db_players[static_cast<size_t>(index)];
+            SCOPED_TRACE(testing::Message() << "side " << c.side);
+            EXPECT_EQ(c.nationality, p.mi_nationality);
+            const std::string first = p.ms_firstName;
+            const std::string surname = p.ms_surname;
+            if (c.nationality == 1) {
+                EXPECT_TRUE(first == "Alden" || first == "Barric") << first;
+                EXPECT_TRUE(surname == "Ashford" || surname == "Coldwell") << surname;
+            } else {
+                EXPECT_TRUE(first == "Bryn" || first == "Caian") << first;
+                EXPECT_TRUE(surname == "Penwyn" || surname == "Tredre") << surname;
+            }
+        }
+    }
+}
+
 TEST_F(GenerationTest, FillersAreAlwaysAppended)
 {
     twoCountries();

@@ -304,6 +304,28 @@ TEST_F(HistoryFilesTest, SeasonEndAppendsBlocksAndDropsRetiredPlayers)
     EXPECT_TRUE(Read_PlayerHistory(3).empty());
 }
 
+// The season end files a player's season blocks in the order first-class,
+// List A, Test, one-day international, twenty-over, twenty-over
+// international: the twenty-over block (8) after the international blocks
+// 9 and 10, not in block order.
+TEST_F(HistoryFilesTest, SeasonBlocksAreFiledInTheirFormatOrder)
+{
+    makePlayers(1);
+    ASSERT_TRUE(Write_PlayerHistoriesFromSave({}));
+    for (int block = 6; block < 12; ++block) {
+        CHistoryRecord& b = db_players[0].mc_stats[block];
+        b.mi_player = 0;
+        b.mi_extraA = 374;
+        b.mi_matches = 1;
+        b.mi_runs = block;
+    }
+    ASSERT_TRUE(updatePlayerHistories());
+    std::vector<int32_t> order;
+    for (const CHistoryRecord& r : Read_PlayerHistory(0))
+        order.push_back(r.mi_runs);
+    EXPECT_EQ((std::vector<int32_t>{6, 7, 9, 10, 8, 11}), order);
+}
+
 TEST_F(HistoryFilesTest, DamagedFilesReadWithoutCrash)
 {
     makePlayers(3);

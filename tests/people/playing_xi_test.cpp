@@ -584,6 +584,28 @@ TEST_F(PlayingXiTest, InternationalSideChoosesFromItsSquadList)
     EXPECT_EQ(14, led[static_cast<size_t>(led[11])]);
 }
 
+// Each format's eleven of an international side comes from that format's
+// squad list and is led by that format's captain: three lists of fifteen
+// with no player in common.
+TEST_F(PlayingXiTest, EachFormatPicksFromItsOwnSquadAndCaptain)
+{
+    CCountry& side = db_countries[0];
+    for (int32_t format = 0; format < 3; ++format) {
+        const Role roles[] = {Role::Keeper,  Role::Opener,  Role::Opener,  Role::Batsman, Role::Batsman,
+                              Role::Batsman, Role::Batsman, Role::Batsman, Role::Spinner, Role::Spinner,
+                              Role::Pacer,   Role::Pacer,   Role::Pacer,   Role::Pacer,   Role::Pacer};
+        for (int k = 0; k < 15; ++k)
+            side.mi_squads[format].push_back(add(roles[k], k % 5, 0));
+        side.mi_captains[format] = side.mi_squads[format].back();
+    }
+    for (int32_t format = 0; format < 3; ++format) {
+        SCOPED_TRACE(testing::Message() << "format " << format);
+        const std::vector<int32_t> result = select(kHome, format, kGround, -1);
+        expectSoundEleven(result, side.mi_squads[format], kHome);
+        EXPECT_EQ(side.mi_captains[format], result[static_cast<size_t>(result[11])]);
+    }
+}
+
 // A national side's eleven chosen automatically fills the format's sheet and
 // names the players of its roles: keeper, captain and the two opening
 // bowlers, as the team selection screen and the match read them.

@@ -1131,6 +1131,71 @@ TEST_F(StaffTest, StaffRetireByTheChanceOfTheirAge)
     g_surnameCount.swap(savedSurnames);
 }
 
+// A retiring coach who runs a club leaves it (the club's post falls vacant)
+// and comes back named from the lists of his own country, the second of the
+// two countries here, whose names the first country's lists do not hold.
+TEST_F(StaffTest, ARetiringClubCoachLeavesHisClubAndIsRenamedFromHisOwnCountry)
+{
+    buildWorld();
+    setDate(1, 4, 2012);
+    std::vector<std::string> savedFirstPool, savedSurnamePool;
+    std::vector<int> savedStarts[2], savedCounts[2];
+    savedFirstPool.swap(g_firstNamePool);
+    savedSurnamePool.swap(g_surnamePool);
+    savedStarts[0].swap(g_firstNameStart);
+    savedStarts[1].swap(g_surnameStart);
+    savedCounts[0].swap(g_firstNameCount);
+    savedCounts[1].swap(g_surnameCount);
+    // Entry i for the country at index i: Averland (1), then Brennia (2).
+    g_firstNamePool = {"Alden", "Barric", "Bryn", "Caian"};
+    g_surnamePool = {"Ashford", "Coldwell", "Penwyn", "Tredre"};
+    g_firstNameStart = g_surnameStart = {0, 2};
+    g_firstNameCount = g_surnameCount = {2, 2};
+
+    CStaff staff;
+    staff.mi_id = 5;
+    staff.mi_birthDay = 1;
+    staff.mi_birthMonth = 1;
+    staff.mi_birthYear = 1942; // 70: retires four times in five
+    staff.mi_nationality = 2;
+    staff.mi_club = 1004;
+    staff.mi_employed = 1;
+    copyFieldText(staff.ms_firstName, "Old");
+    copyFieldText(staff.ms_surname, "Hand");
+    staff.mc_jobHistory.emplace_back();
+    db_staff.push_back(staff);
+    getTeam(3).mi_coach = 5;
+    getTeam(3).mf_jobSecurity = 90.0f;
+
+    unsigned seed = 1;
+    for (;; ++seed) {
+        seedRandom(seed);
+        if (randomDraw(100) < 80)
+            break;
+    }
+    seedRandom(seed);
+    retireOldStaff();
+
+    const CStaff& after = db_staff[0];
+    EXPECT_TRUE(after.mc_jobHistory.empty()) << "regenerated";
+    EXPECT_EQ(0, after.mi_club);
+    EXPECT_EQ(0, after.mi_employed);
+    EXPECT_EQ(-1, getTeam(3).mi_coach);
+    EXPECT_EQ(0.0f, getTeam(3).mf_jobSecurity);
+    const std::string first = after.ms_firstName;
+    const std::string surname = after.ms_surname;
+    EXPECT_TRUE(first == "Bryn" || first == "Caian") << first;
+    EXPECT_TRUE(surname == "Penwyn" || surname == "Tredre") << surname;
+    EXPECT_EQ(2, after.mi_nationality);
+
+    g_firstNamePool.swap(savedFirstPool);
+    g_surnamePool.swap(savedSurnamePool);
+    g_firstNameStart.swap(savedStarts[0]);
+    g_surnameStart.swap(savedStarts[1]);
+    g_firstNameCount.swap(savedCounts[0]);
+    g_surnameCount.swap(savedCounts[1]);
+}
+
 // A career coach who leaves his club hands the contract lists still waiting to
 // his assistant; other questions stay open, and only the news naming that
 // club is dropped.
