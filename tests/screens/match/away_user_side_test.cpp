@@ -9,7 +9,10 @@
 
 #include "gui/draw_list.h"
 #include "gui/draw_list_probe.h"
+#include "screens/match/bowl_plan_editor_dialog.h"
 #include "screens/match/match_panels.h"
+#include "screens/match/player_dialog.h"
+#include "match/bowl_plan.h"
 #include "screens/match/match_screen_fixture.h"
 #include "screens/match/player_selection_dialog.h"
 
@@ -149,21 +152,47 @@ TEST_F(AwayUserSideTest, TheAwaySideInTheFieldChoosesAmongItsOwnBowlers)
     EXPECT_EQ(homeMark, m.mi_bowler);
 }
 
-// The panel buttons move the coach's own players. Away in the field, ">"
-// steps the plan of the away side's bowler, not the home player in his row.
-TEST_F(AwayUserSideTest, TheAwayFieldingSidesPlanButtonStepsItsOwnBowler)
+// The plan controls move the coach's own bowler. Away in the field, the
+// panel's ">", the tactics tab's ">" and a plan saved from the editor each
+// change the plan of the away side's bowler, not the home player in his row.
+TEST_F(AwayUserSideTest, TheAwayFieldingSidesPlanControlsMoveItsOwnBowler)
 {
     CMatch& m = enterUserMatch(2, 2);
     ASSERT_EQ(USER_FIELDING, g_userRole);
     ASSERT_TRUE(isSlot(m.mi_bowler));
+    ASSERT_EQ(m.mi_bowler, m.mi_endBowler1);
     const int32_t a = m.mi_batsmanA;
     ASSERT_TRUE(isSlot(a));
     CMatchPlayer& bowler = m.mc_side2.mc_players[m.mi_bowler];
     CMatchPlayer& namesake = m.mc_side1.mc_players[m.mi_bowler];
     bowler.mi_bowlPlans[a] = 0;
     namesake.mi_bowlPlans[a] = 0;
-    click(g_aggressionButtons[1]);   // ">" against batsman 1
+    click(g_aggressionButtons[1]);   // the panel's ">" against batsman 1
     EXPECT_EQ(1, bowler.mi_bowlPlans[a]);
+    EXPECT_EQ(0, namesake.mi_bowlPlans[a]);
+
+    // The bowler's name opens his dialog; its upper ">" steps on.
+    click(g_panelNameSpots[0]);
+    ASSERT_TRUE(g_playerDialogBox->mb_visible);
+    click(g_planNextButton1);
+    EXPECT_EQ(2, bowler.mi_bowlPlans[a]);
+    EXPECT_EQ(0, namesake.mi_bowlPlans[a]);
+    click(g_playerDialogClose);
+    ASSERT_FALSE(g_playerDialogBox->mb_visible);
+
+    // A plan renamed in the editor is saved as a new plan, and the away
+    // bowler follows it against batsman 1.
+    const CPlayer& p = db_players[static_cast<size_t>(checkPlayerIndex(bowler.mi_player))];
+    const int32_t planClass = planClassOfBowlingType(p.mi_bowlingType);
+    const std::vector<CBowlPlan>& table = *g_curBowlPlans[planClass < 0 ? 0 : planClass];
+    const size_t size = table.size();
+    click(g_bowlPlanSpots[0]);
+    ASSERT_TRUE(g_bowlPlanEditorDialog->mb_visible);
+    ASSERT_EQ(0, g_bowlPlanBatsman);
+    g_bowlPlanNameEdit->setCaption("Away side's own plan");
+    click(g_bowlPlanDoneButton);
+    ASSERT_EQ(size + 1, table.size());
+    EXPECT_EQ(table.back().mi_id, bowler.mi_bowlPlans[a]);
     EXPECT_EQ(0, namesake.mi_bowlPlans[a]);
 }
 
