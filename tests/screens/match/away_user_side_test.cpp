@@ -167,9 +167,16 @@ TEST_F(AwayUserSideTest, TheAwayFieldingSidesPlanControlsMoveItsOwnBowler)
     CMatchPlayer& namesake = m.mc_side1.mc_players[m.mi_bowler];
     bowler.mi_bowlPlans[a] = 0;
     namesake.mi_bowlPlans[a] = 0;
+    const CPlayer& p = db_players[static_cast<size_t>(checkPlayerIndex(bowler.mi_player))];
+    const int32_t planClass = planClassOfBowlingType(p.mi_bowlingType);
+    const std::vector<CBowlPlan>& table = *g_curBowlPlans[planClass < 0 ? 0 : planClass];
+    const size_t size = table.size();
     click(g_aggressionButtons[1]);   // the panel's ">" against batsman 1
     EXPECT_EQ(1, bowler.mi_bowlPlans[a]);
     EXPECT_EQ(0, namesake.mi_bowlPlans[a]);
+    // The panel counts the away bowler's plan.
+    matchScreen_draw();
+    EXPECT_EQ("2/" + std::to_string(size), textAtOr(g_matchDrawLists, 175, 291));
 
     // The bowler's name opens his dialog; its upper ">" steps on.
     click(g_panelNameSpots[0]);
@@ -182,10 +189,6 @@ TEST_F(AwayUserSideTest, TheAwayFieldingSidesPlanControlsMoveItsOwnBowler)
 
     // A plan renamed in the editor is saved as a new plan, and the away
     // bowler follows it against batsman 1.
-    const CPlayer& p = db_players[static_cast<size_t>(checkPlayerIndex(bowler.mi_player))];
-    const int32_t planClass = planClassOfBowlingType(p.mi_bowlingType);
-    const std::vector<CBowlPlan>& table = *g_curBowlPlans[planClass < 0 ? 0 : planClass];
-    const size_t size = table.size();
     click(g_bowlPlanSpots[0]);
     ASSERT_TRUE(g_bowlPlanEditorDialog->mb_visible);
     ASSERT_EQ(0, g_bowlPlanBatsman);
