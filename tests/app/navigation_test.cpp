@@ -523,6 +523,36 @@ TEST_F(NavigationTest, OptionsSoundsTickReadsAndStoresTheOptionBothWays)
     }
 }
 
+// The autosave and skills ticks likewise, each with the other options set
+// the other way: the dialog shows each option as it is, and Done stores each
+// tick, off as well as on.
+TEST_F(NavigationTest, OptionsAutosaveAndSkillsTicksReadAndStoreTheOptionsBothWays)
+{
+    CNavigationBar& bar = g_navigationBar;
+    m_window->mb_windowed = 0;
+    for (const uint8_t option : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(testing::Message() << "options " << int(option));
+        const uint8_t other = option ? 0 : 1;
+        m_cricket.mb_autosave = option;
+        m_application->mb_skillsOutOf20 = other;
+        m_cricket.mb_matchSounds = option;
+        bar.autosaveTick.mb_checked = other;
+        bar.skillsTick.mb_checked = option;
+        click(bar.optionsButton);
+        ASSERT_TRUE(bar.optionsDialog.mb_visible);
+        EXPECT_EQ(option, bar.autosaveTick.mb_checked);
+        EXPECT_EQ(other, bar.skillsTick.mb_checked);
+        bar.autosaveTick.mb_checked = other;
+        bar.skillsTick.mb_checked = option;
+        click(bar.optionsDone, bar.optionsDialog.mi_x, bar.optionsDialog.mi_y + bar.optionsDialog.mi_titleHeight);
+        EXPECT_FALSE(bar.optionsDialog.mb_visible);
+        EXPECT_EQ(other, m_cricket.mb_autosave);
+        EXPECT_EQ(option, m_application->mb_skillsOutOf20);
+        EXPECT_EQ(option, m_cricket.mb_matchSounds);
+    }
+    m_application->mb_skillsOutOf20 = 0;
+}
+
 TEST_F(NavigationTest, OptionsDoneStoresTheSettingsAndTheFileKeepsThem)
 {
     CNavigationBar& bar = g_navigationBar;

@@ -347,6 +347,8 @@ TEST_F(TodaysListsTest, ScoreboardPutsCompetitions520To529AfterSeries)
     addMatch(508, 1, 2, 3);
     static int built = 0;
     static int building = 0;
+    built = 0;  // the counters outlive a run: a repeated run counts afresh
+    building = 0;
     g_todaysListWidgets.scoreboardRowsBuilding = [] { ++building; };
     g_todaysListWidgets.scoreboardRowsBuilt = [](size_t rows) { built = static_cast<int>(rows); };
     buildTodaysScoreboardRows(FILTER_ALL_GAMES);
