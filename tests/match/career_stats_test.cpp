@@ -272,6 +272,37 @@ TEST_F(CareerStatsTest, MoraleMovesByTheResult)
     EXPECT_FLOAT_EQ(44.5f, db_players[11].mf_morale);
 }
 
+// The same match won by the away side, which batted second: the winners'
+// bonus goes to its lines, batting and bowling, and its players' morale rises
+// while the home side's falls.
+TEST_F(CareerStatsTest, AnAwayWinRewardsTheAwaySide)
+{
+    scriptHomeWin();
+    match->mi_winner = kAway;
+    match->mi_loser = kHome;
+
+    CMatchPoints points;
+    computeMatchPoints(*match, points);
+    struct Case {
+        const char* line;
+        int32_t got, expected;
+    };
+    const Case cases[] = {
+        {"home 50* of 85, lost", points.mi_batting[0][0], 156},
+        {"away bowler 1 for 30, won", points.mi_bowling[0][0], 95},
+        {"away 20* of 45, won", points.mi_batting[1][2], 120},
+        {"home bowler 2 for 20, lost", points.mi_bowling[1][3], 90},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, c.got) << c.line;
+
+    updateCareerStats(*match);
+    EXPECT_FLOAT_EQ(57.5f, db_players[11].mf_morale);
+    EXPECT_FLOAT_EQ(57.5f, db_players[21].mf_morale);
+    EXPECT_FLOAT_EQ(44.5f, db_players[0].mf_morale);
+    EXPECT_FLOAT_EQ(44.5f, db_players[10].mf_morale);
+}
+
 TEST_F(CareerStatsTest, TieMovesMoraleTowardTheMiddle)
 {
     match->mc_innings[0].mb_started = 1;

@@ -197,6 +197,18 @@ TEST_F(DuckworthLewisTest, ReducedOversMarkTheResult)
     // R1 = 100 - (75.1 - 56.6) = 81.5 below R2 = 89.3: 220 + 7.8 x 2.35 + 1.
     EXPECT_EQ(239, m.mc_innings[1].mi_target);
 
+    // Rain between the innings: only the chase is cut to 40 overs, and the
+    // first side's full resources scale its total down.
+    CMatch cut = limitedOversMatch(kMatchOdi, 50, 220);
+    cut.mc_innings[0].mf_resourceAtStart = getDlResource(300, 0);
+    cut.mc_innings[1].mi_overs = 40;
+    cut.mc_innings[1].mf_resourceAtStart = getDlResource(240, 0);
+    cut.computeDlTarget();
+    EXPECT_EQ(1, cut.mb_dlApplied);
+    EXPECT_EQ(static_cast<int32_t>(220.0 * getDlResource(240, 0) / getDlResource(300, 0) + 1.0),
+              cut.mc_innings[1].mi_target);
+    EXPECT_LT(cut.mc_innings[1].mi_target, 221);
+
     // A twenty-over match played in full is no Duckworth-Lewis result.
     CMatch full = limitedOversMatch(kMatchT20i, 20, 150);
     full.mc_innings[0].mf_resourceAtStart = getDlResource(120, 0);

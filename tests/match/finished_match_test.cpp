@@ -151,6 +151,20 @@ protected:
         m.mi_result = 2;
     }
 
+    // The match of setUpMatch played the other way round: side 2 batted
+    // first (85 for 1) and won, side 1 was all out for 45 in slot 1.
+    void battingOrderReversed()
+    {
+        CMatch& m = *match;
+        for (int slot = 0; slot < 4; ++slot) {
+            CInnings& innings = m.mc_innings[slot];
+            std::swap(innings.mi_battingTeam, innings.mi_fieldingTeam);
+            for (int k = 0; k < 11; ++k)
+                std::swap(innings.mc_batting[k].mi_player, innings.mc_bowling[k].mi_player);
+        }
+        std::swap(m.mi_winner, m.mi_loser);
+    }
+
     // Ten batsmen out and a total of `runs` (singles of the first batsman).
     static void allOut(CInnings& innings, int32_t runs)
     {
@@ -277,6 +291,62 @@ TEST_F(FinishedMatchTest, ClubFriendlyPlayedAsInternationalIsFiledForTheClubs)
     EXPECT_FALSE(logContains("international side"));
     EXPECT_EQ(0, g_playerRankings.mb_matchProcessed[2]);
     EXPECT_TRUE(db_intRecords.empty());
+}
+
+// The away side batted first, made 85 for 1 and won; the home side was all
+// out for 45. Every side's figures are its own whatever slot it batted in;
+// the home side still takes the home share of the gate.
+TEST_F(FinishedMatchTest, AnAwaySideThatBattedFirstAndWonIsFiledAsItself)
+{
+    battingOrderReversed();
+    CCompetition& league = db_competitions[0];
+    league.mi_kind = 1;
+    league.mi_format = 7;
+    league.mi_winPoints = 2;
+    league.mvo_standings = {CStandingsRow(kHome, kLeague), CStandingsRow(kAway, kLeague)};
+    seedRandom(321);
+    const float amount = static_cast<float>(3550 - randomDraw(200));
+    seedRandom(321);
+    processFinishedMatch(0);
+
+    ASSERT_EQ(2u, league.mvo_standings.size());
+    const CStandingsRow& first = league.mvo_standings[0];
+    const CStandingsRow& second = league.mvo_standings[1];
+    EXPECT_EQ(kAway, first.mi_team);
+    EXPECT_EQ(1, first.mi_won);
+    EXPECT_EQ(2, first.mi_points);
+    EXPECT_EQ(85, first.mi_runsFor);
+    EXPECT_EQ(45, first.mi_runsAgainst);
+    EXPECT_EQ(1, first.mi_wicketsLost);
+    EXPECT_EQ(10, first.mi_wicketsTaken);
+    EXPECT_EQ(kHome, second.mi_team);
+    EXPECT_EQ(1, second.mi_lost);
+    EXPECT_EQ(45, second.mi_runsFor);
+    EXPECT_EQ(120, second.mi_ballsFaced);  // all out: the full allowance
+    EXPECT_EQ(10, second.mi_wicketsLost);
+
+    EXPECT_EQ(80, db_players[11].mc_stats[2].mi_runs);
+    EXPECT_EQ(4, db_players[13].mc_stats[2].mi_wickets);  // bowled at the home side
+    EXPECT_EQ(80, db_teams[1].mo_records[2].mo_highestScores[0].mi_value);
+    EXPECT_EQ(45, db_teams[0].mo_records[2].mo_highestScores[0].mi_value);
+    EXPECT_FLOAT_EQ(0.85f * amount, db_teams[0].mf_gateReceipts[5]);
+    EXPECT_FLOAT_EQ(0.15f * amount + 400.0f, db_teams[1].mf_balance);
+
+    // Between international sides the head-to-head rows take each side's
+    // own result and totals.
+    setUpMatch(kMatchT20i, kLandA, kLandB, 1);
+    battingOrderReversed();
+    match->mi_competition = 509;
+    processFinishedMatch(0);
+    ASSERT_EQ(2u, db_intRecords.size());
+    const CIntRecord& a = db_intRecords[findOrAddIntRecord(kLandA, kLandB, kMatchT20i)];
+    const CIntRecord& b = db_intRecords[findOrAddIntRecord(kLandB, kLandA, kMatchT20i)];
+    EXPECT_EQ(1, a.mi_lost);
+    EXPECT_EQ(45, a.mi_highestTotal);
+    EXPECT_EQ(45, a.mi_lowestTotal);
+    EXPECT_EQ(1, b.mi_won);
+    EXPECT_EQ(85, b.mi_highestTotal);
+    EXPECT_EQ(-1, b.mi_lowestTotal);
 }
 
 TEST_F(FinishedMatchTest, GateReceiptsByMatchType)

@@ -53,6 +53,16 @@ protected:
 
     int32_t pendingState() const { return match->mi_pendingResult[4]; }
 
+    // The away side bats in slots 0 and 2, the home side in 1 and 3.
+    void awayBatsFirst()
+    {
+        for (CInnings& innings : match->mc_innings) {
+            std::swap(innings.mi_battingTeam, innings.mi_fieldingTeam);
+            for (int32_t k = 0; k < 11; ++k)
+                std::swap(innings.mc_batting[k].mi_player, innings.mc_bowling[k].mi_player);
+        }
+    }
+
 private:
     std::vector<CCompetition> m_savedCompetitions;
 };
@@ -166,6 +176,65 @@ TEST_F(InningsEndTest, LimitedOversLevelScoresWithEverythingEqualGoToTheCoinToss
         winners.insert(m.mi_winner);
     }
     EXPECT_EQ(winners.size(), 2u);
+}
+
+// The result names the sides by the innings they batted, not by home and
+// away: each case is played with the home side batting first and again with
+// the away side batting first.
+TEST_F(InningsEndTest, TheWinnerIsTheSideThatBattedWhicheverSideThatWas)
+{
+    enum Side { kFirst, kSecond };
+    struct Case {
+        const char* name;
+        int32_t type;
+        int32_t slot;                 // the innings in play
+        int32_t totals[4], wickets[4], balls[4];
+        int32_t target;
+        bool required;
+        Side winner;
+        int32_t code;
+    };
+    const Case cases[] = {
+        {"twenty overs, target reached", kMatchT20i, 1, {150, 151, 0, 0}, {6, 4, 0, 0}, {120, 100, 0, 0}, 151, false,
+         kSecond, 1},
+        {"twenty overs, all out short", kMatchT20i, 1, {150, 140, 0, 0}, {6, 10, 0, 0}, {120, 100, 0, 0}, 151, false,
+         kFirst, 2},
+        {"twenty overs, level, chase faster", kMatchT20i, 1, {150, 150, 0, 0}, {10, 10, 0, 0}, {120, 110, 0, 0}, 151,
+         true, kSecond, 1},
+        {"twenty overs, level, first innings fewer wickets", kMatchT20i, 1, {150, 150, 0, 0}, {3, 7, 0, 0},
+         {120, 120, 0, 0}, 151, true, kFirst, 2},
+        {"four days, an innings win for the side batting second", kMatchFirstClass, 2, {200, 500, 250, 0},
+         {10, 10, 10, 0}, {1, 1, 1, 0}, 0, false, kSecond, 5},
+        {"four days, the last innings all out short", kMatchFirstClass, 3, {300, 250, 250, 200}, {10, 10, 10, 10},
+         {1, 1, 1, 1}, 0, false, kFirst, 2},
+        {"four days, level, the bigger first innings", kMatchFirstClass, 3, {300, 250, 250, 300}, {10, 10, 10, 10},
+         {1, 1, 1, 1}, 0, true, kFirst, 2},
+        {"four days, the last innings chase won", kMatchFirstClass, 3, {300, 250, 250, 301}, {10, 10, 10, 8},
+         {1, 1, 1, 1}, 0, false, kSecond, 1},
+    };
+    for (bool awayFirst : {false, true}) {
+        const int32_t first = awayFirst ? A : H;
+        const int32_t second = awayFirst ? H : A;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (awayFirst ? ", away side first" : ", home side first"));
+            resetMatch();
+            CMatch& m = *match;
+            m.mi_type = c.type;
+            m.mi_length = c.type == kMatchFirstClass ? 4 : 20;
+            if (awayFirst)
+                awayBatsFirst();
+            startInnings(c.slot);
+            for (int32_t k = 0; k <= c.slot; ++k)
+                setInnings(k, c.totals[k], c.wickets[k], c.balls[k]);
+            m.mc_innings[1].mi_target = c.target;
+            m.mb_resultRequired = c.required;
+            m.evaluateInningsEnd(true);
+            EXPECT_EQ(603, m.mi_state);
+            EXPECT_EQ(c.winner == kFirst ? first : second, m.mi_winner);
+            EXPECT_EQ(c.winner == kFirst ? second : first, m.mi_loser);
+            EXPECT_EQ(c.code, m.mi_result);
+        }
+    }
 }
 
 TEST_F(InningsEndTest, LimitedOversFirstInningsEndsOnWicketsOrOvers)
@@ -367,6 +436,42 @@ TEST_F(InningsEndTest, FollowOn)
         EXPECT_EQ(m.mi_followOn, c.followOn);
         EXPECT_EQ(m.mb_followOnDecision, c.decision);
         EXPECT_EQ(m.mb_followOnEnforced, c.enforcedFlag);
+    }
+}
+
+// The follow-on question goes to the user's side when it leads and the
+// order to it when it trails, whether it is the home or the away side and
+// whichever batted first.
+TEST_F(InningsEndTest, TheFollowOnReachesTheUsersSideWhereverItBats)
+{
+    struct Case {
+        bool awayFirst;
+        bool userHome;     // else the user runs the away side
+        bool asked;        // else told to follow on
+    };
+    const Case cases[] = {
+        {false, true, true}, {false, false, false}, {true, false, true}, {true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.awayFirst ? "away side first" : "home side first") << ", user runs "
+                                        << (c.userHome ? "home" : "away"));
+        resetMatch();
+        CMatch& m = *match;
+        m.mi_type = kMatchFirstClass;
+        m.mi_length = 4;
+        m.mi_followOnMargin = 150;
+        if (c.awayFirst)
+            awayBatsFirst();
+        m.mb_userSide1 = c.userHome ? 1 : 0;
+        m.mb_userSide2 = c.userHome ? 0 : 1;
+        setInnings(0, 400, 10, 600);
+        startInnings(1);
+        setInnings(1, 200, 10, 400);
+        m.evaluateInningsEnd(true);
+        EXPECT_EQ(602, m.mi_state);
+        EXPECT_EQ(c.asked ? 0 : 401, m.mi_followOn);
+        EXPECT_EQ(c.asked ? 1 : 0, m.mb_followOnDecision);
+        EXPECT_EQ(c.asked ? 0 : 1, m.mb_followOnEnforced);
     }
 }
 

@@ -804,6 +804,61 @@ TEST_F(MatchSetupTest, TossWeightsFollowWeatherAndPitch)
     EXPECT_EQ(kHomeClub, m.mi_fieldingTeam);
 }
 
+// The side the user runs keeps the choice he made at the toss whether it is
+// the home or the away side; a toss the computer's side wins is decided by
+// the weights, also when the user runs the other side. The sky and pitch
+// here make a computer winner always bat; the user chose to bowl.
+TEST_F(MatchSetupTest, OnlyTheUsersOwnTossWinKeepsHisChoice)
+{
+    struct Case {
+        int32_t userClub;   // 0: no user side
+        int32_t winner;
+        bool kept;
+    };
+    const Case cases[] = {
+        {kHomeClub, kHomeClub, true},  {kAwayClub, kAwayClub, true},  {kHomeClub, kAwayClub, false},
+        {kAwayClub, kHomeClub, false}, {0, kHomeClub, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "user " << c.userClub << ", toss won by " << c.winner);
+        db_coaches.clear();
+        for (CPlayer& p : db_players)
+            p.mi_currentMatch = -1;   // free again after the last case's match
+        if (c.userClub != 0) {
+            CCoach coach;
+            coach.mi_club = c.userClub;
+            db_coaches.push_back(coach);
+        }
+        std::unique_ptr<CMatch> match = setUp(kLeague, kHomeClub, kAwayClub);
+        CMatch& m = *match;
+        EXPECT_EQ(c.userClub == kHomeClub ? 1 : 0, m.mb_userSide1);
+        EXPECT_EQ(c.userClub == kAwayClub ? 1 : 0, m.mb_userSide2);
+        m.mc_conditions.mf_climate = 95.0f;
+        m.mc_conditions.mf_turn = 8.0f;
+        seedRandom(7);
+        m.mi_tossWinner = c.winner;
+        m.mi_tossDecision = 2;
+        m.doToss();
+        const int32_t loser = c.winner == kHomeClub ? kAwayClub : kHomeClub;
+        EXPECT_EQ(c.kept ? 2 : 1, m.mi_tossDecision);
+        EXPECT_EQ(c.kept ? loser : c.winner, m.mi_battingTeam);
+        EXPECT_EQ(c.kept ? c.winner : loser, m.mi_fieldingTeam);
+        // The innings are lined up for the side that bats first: its
+        // players bat in the first innings and bowl in the second.
+        const CMatchSide& bats = m.mi_battingTeam == kHomeClub ? m.mc_side1 : m.mc_side2;
+        const CMatchSide& fields = m.mi_battingTeam == kHomeClub ? m.mc_side2 : m.mc_side1;
+        ASSERT_NE(bats.mc_players[0].mi_player, fields.mc_players[0].mi_player);
+        EXPECT_EQ(m.mi_battingTeam, m.mc_innings[0].mi_battingTeam);
+        EXPECT_EQ(m.mi_fieldingTeam, m.mc_innings[1].mi_battingTeam);
+        for (int k : {0, 10}) {
+            EXPECT_EQ(bats.mc_players[k].mi_player, m.mc_innings[0].mc_batting[k].mi_player) << k;
+            EXPECT_EQ(fields.mc_players[k].mi_player, m.mc_innings[0].mc_bowling[k].mi_player) << k;
+            EXPECT_EQ(fields.mc_players[k].mi_player, m.mc_innings[1].mc_batting[k].mi_player) << k;
+            EXPECT_EQ(bats.mc_players[k].mi_player, m.mc_innings[1].mc_bowling[k].mi_player) << k;
+        }
+    }
+}
+
 // On a pitch that neither turns much nor little, the weather type alone
 // weighs batting against bowling: a computer winner bats when a draw of
 // the summed weights is at most the batting weight. The region's bands are

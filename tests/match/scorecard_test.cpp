@@ -300,6 +300,47 @@ TEST_F(ScorecardTest, RunOutOfTheNonStriker)
     EXPECT_EQ(innings.mc_partnerships[0].mi_dismissed, 1);
 }
 
+// A run out with either batsman on strike: the striker (490) or the other
+// batsman (491) is out, the third batsman takes the place of the one out and
+// comes in on strike, and the ball is always the striker's.
+TEST_F(ScorecardTest, ARunOutTakesTheRightBatsmanWhicheverIsOnStrike)
+{
+    struct Case {
+        bool strikerIsB;
+        int32_t code;
+        int32_t out;            // batting position run out
+        int32_t stays;          // batting position still in
+        int32_t a, b;           // the batsmen afterwards
+    };
+    const Case cases[] = {
+        {false, 490, 0, 1, 2, 1}, {false, 491, 1, 0, 0, 2},
+        {true, 490, 1, 0, 0, 2},  {true, 491, 0, 1, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << (c.strikerIsB ? ", B on strike" : ", A on strike"));
+        resetMatch();
+        CMatch& m = *match;
+        CInnings& innings = current();
+        if (c.strikerIsB)
+            runs(1);
+        const int32_t striker = m.mi_striker;
+        const int32_t strikerBalls = ballsFaced(innings.mc_batting[striker]);
+        g_dismissalFielder = 17;
+        wicket(c.code);
+
+        EXPECT_EQ(kHowOutRunOut, innings.mc_batting[c.out].mi_dismissal);
+        EXPECT_EQ(kHowOutNotOut, innings.mc_batting[c.stays].mi_dismissal);
+        EXPECT_EQ(c.out, m.mi_dismissedPos);
+        EXPECT_EQ(playerAt(c.out), innings.mc_partnerships[0].mi_dismissed);
+        EXPECT_EQ(strikerBalls + 1, ballsFaced(innings.mc_batting[striker]));
+        EXPECT_EQ(c.a, m.mi_batsmanA);
+        EXPECT_EQ(c.b, m.mi_batsmanB);
+        EXPECT_EQ(2, m.mi_striker);
+        EXPECT_EQ(playerAt(c.a), innings.mc_partnerships[1].mi_batsmanA);
+        EXPECT_EQ(playerAt(c.b), innings.mc_partnerships[1].mi_batsmanB);
+    }
+}
+
 TEST_F(ScorecardTest, WicketRecordsTheFallAndStartsTheNextPartnership)
 {
     CMatch& m = *match;

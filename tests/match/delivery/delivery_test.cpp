@@ -888,6 +888,7 @@ TEST_F(DeliveryTest, RunUpLineNamesTheBowlerAndTheEnd)
     noExtras();
     std::strcpy(db_players[21].ms_surname, "Quarrie");
     std::strcpy(db_players[playerAt(0)].ms_surname, "Ollerton");
+    std::strcpy(db_players[playerAt(1)].ms_surname, "Brindle");
     CGround ground;
     ground.mi_id = 9;
     ground.mb_namedEnds = 1;
@@ -895,27 +896,43 @@ TEST_F(DeliveryTest, RunUpLineNamesTheBowlerAndTheEnd)
     std::strcpy(ground.ms_endName2, "Pavilion End");
     db_grounds.push_back(ground);
     match->mi_ground = 9;
-    match->mb_end = 1;
 
-    bool seen[3] = {};
-    for (unsigned seed = 1; seed < 60; ++seed) {
-        seedRandom(seed);
-        firstSteps();
-        ASSERT_EQ(1, countTexts());
-        const CViewEvent& line = g_matchViewEvents.mvo_events.back();
-        EXPECT_EQ(0, line.mi_fromFrame);
-        EXPECT_EQ(0, line.mi_toFrame);
-        const std::string text = line.ms_text;
-        if (text == "Quarrie runs in to bowl to Ollerton")
-            seen[0] = true;
-        else if (text == "Quarrie on his way in")
-            seen[1] = true;
-        else if (text == "Quarrie runs in from the Pavilion End")
-            seen[2] = true;
-        else
-            ADD_FAILURE() << text;
+    // The end the over is bowled from and the batsman on strike, either
+    // way round.
+    struct Case {
+        uint8_t end;
+        int32_t striker;
+        const char* toBatsman;
+        const char* fromEnd;
+    };
+    const Case cases[] = {
+        {1, 0, "Quarrie runs in to bowl to Ollerton", "Quarrie runs in from the Pavilion End"},
+        {0, 1, "Quarrie runs in to bowl to Brindle", "Quarrie runs in from the Mill Lane End"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fromEnd);
+        match->mb_end = c.end;
+        match->mi_striker = c.striker;
+        bool seen[3] = {};
+        for (unsigned seed = 1; seed < 60; ++seed) {
+            seedRandom(seed);
+            firstSteps();
+            ASSERT_EQ(1, countTexts());
+            const CViewEvent& line = g_matchViewEvents.mvo_events.back();
+            EXPECT_EQ(0, line.mi_fromFrame);
+            EXPECT_EQ(0, line.mi_toFrame);
+            const std::string text = line.ms_text;
+            if (text == c.toBatsman)
+                seen[0] = true;
+            else if (text == "Quarrie on his way in")
+                seen[1] = true;
+            else if (text == c.fromEnd)
+                seen[2] = true;
+            else
+                ADD_FAILURE() << text;
+        }
+        EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
     }
-    EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
 
     db_grounds.back().mb_namedEnds = 0;
     bool plain = false;
