@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,8 +72,9 @@ long statusKb(const char* key)
 
 // How far the resident memory rose above where it stood while work ran, in
 // KB: measured in a child process whose peak is first brought down to what
-// it holds, so that the test binary's own peak plays no part. -1 when it
-// could not be measured.
+// it holds, so that the test binary's own peak plays no part, and whose free
+// heap pages are first given back, so that memory the binary freed before
+// does not hide what the work takes. -1 when it could not be measured.
 long peakGrowthKb(const std::function<void()>& work)
 {
     int ends[2];
@@ -82,6 +84,7 @@ long peakGrowthKb(const std::function<void()>& work)
     if (child == 0) {
         close(ends[0]);
         long growth = -1;
+        malloc_trim(0);
         if (std::ofstream("/proc/self/clear_refs") << "5") {
             const long before = statusKb("VmRSS:");
             work();
