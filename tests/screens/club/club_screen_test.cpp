@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "app/navigation_globals.h"
+#include "app/screen_registry.h"
 #include "career/day_simulation.h"
 #include "competitions/conditions.h"
 #include "competitions/fixture.h"
@@ -610,6 +611,70 @@ TEST_F(ClubScreen, FixtureRowOpensTheTourOrTheSeries)
         EXPECT_EQ(c.series, g_selectedSeries);
         teamScreen_leave();
     }
+    g_window = savedWindow;
+}
+
+// The fixture list and the calendar open a row's competition or series
+// each over its own range: the calendar opens the competition screen for a
+// friendly's competition (490 to 499), which the list leaves alone, and
+// leaves alone a series id from 300000, which the list opens.
+TEST_F(ClubScreen, FixtureListAndCalendarOpenTheirOwnRanges)
+{
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    CApplication application;
+    CApplication* savedApplication = g_application;
+    g_application = &application;
+    for (const int id : {kCompetitionScreen, kSeriesScreen}) {
+        CScreenRecord record;
+        record.mi_id = id;
+        application.mvo_screens.push_back(record);
+    }
+    addCompetition(495, "Hamwick Friendlies", 495, 1);
+    const int32_t savedSeries = g_selectedSeries;
+    const int32_t savedCompetition = g_selectedCompetition;
+    const struct {
+        int32_t competition;
+        bool calendar;
+        int screen;  // 0: the club screen stays
+    } cases[] = {{495, false, 0},           {495, true, kCompetitionScreen}, {300001, false, kSeriesScreen},
+                 {300001, true, 0},         {30001, true, kSeriesScreen},    {30001, false, kSeriesScreen}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.competition << (c.calendar ? " calendar" : " list"));
+        db_fixtures.clear();
+        CFixture f;
+        f.mi_homeTeam = kClubA;
+        f.mi_awayTeam = kClubB;
+        f.mi_compo = c.competition;
+        f.mi_number = 1;
+        makeSeasonDate(375, 20, f.mo_date);
+        db_fixtures.push_back(f);
+        // The tab asked for, not the one the coach's last visit kept.
+        db_coaches[0].mb_teamScreenSaved = 0;
+        g_teamScreenTab = c.calendar ? kClubTabSchedule : kClubTabFixtures;
+        teamScreen_enter();
+        ASSERT_EQ(c.calendar ? kClubTabSchedule : kClubTabFixtures, g_teamScreenTab);
+        ASSERT_EQ(1u, g_fixtureRows.size());
+        application.mi_screenId = kTeamScreen;
+        g_selectedSeries = -1;
+        if (c.calendar) {
+            ASSERT_GT(g_calendarRows.size(), 20u);
+            ASSERT_TRUE(g_calendarRows[20].mb_match);
+            g_clubControls.listScroll->mi_value = 10;
+            g_clubControls.rows[10]->mi_state = GUI_CLICKED;
+        } else {
+            g_clubControls.rows[0]->mi_state = GUI_CLICKED;
+        }
+        teamScreen_update();
+        EXPECT_EQ(c.screen == 0 ? kTeamScreen : c.screen, application.mi_screenId);
+        EXPECT_EQ(c.screen == kSeriesScreen ? c.competition : -1, g_selectedSeries);
+        teamScreen_leave();
+    }
+    db_competitions.pop_back();
+    g_selectedSeries = savedSeries;
+    g_selectedCompetition = savedCompetition;
+    g_application = savedApplication;
     g_window = savedWindow;
 }
 
