@@ -2343,6 +2343,31 @@ TEST_F(CompetitionScreenCareer, TournamentLastRoundsTieShowsOnlyAMatchOfItsRound
     EXPECT_EQ("<none>", textAtOr(list(), 450, 330));
 }
 
+// The bowling lists count four- and five-wicket hauls in a competition of
+// format 4 or 6, five- and ten-wicket hauls in any other: headings and the
+// top row's cells alike, for each format.
+TEST_F(CompetitionScreenCareer, BowlingHaulColumnsFollowTheFormat)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(kWorldTwenty));
+    Restore<CCompetition> restore(c);
+    enter(kWorldTwenty);
+    click(g_competitionPlayerStatsButton);
+    ASSERT_EQ(kCompViewPlayerStats, g_competitionView);
+    pick(g_competitionPlayerStatList, 10);  // Overall Most Wickets
+    ASSERT_FALSE(g_competitionPlayerRows.empty());
+    const CPlayerStatsRow& top = g_competitionPlayerRows[0];
+    for (const int32_t format : {1, 3, 4, 6, 7}) {
+        SCOPED_TRACE(format);
+        c.mi_format = format;
+        competitionScreen_draw();
+        const bool fourHauls = format == 4 || format == 6;
+        EXPECT_EQ(fourHauls ? "4w" : "5w", textAtOr(list(), 900, 195));
+        EXPECT_EQ(fourHauls ? "5w" : "10w", textAtOr(list(), 950, 195));
+        EXPECT_EQ(std::to_string(fourHauls ? top.fourWicketInnings() : top.mi_fiveWickets), textAtOr(list(), 900, 220));
+        EXPECT_EQ(std::to_string(fourHauls ? top.mi_fiveWickets : top.mi_tenWickets), textAtOr(list(), 950, 220));
+    }
+}
+
 // A club cup's draw round by round as its knockout stage moves on: the
 // panel, each round's caption and ties gated by the stage, the sides' names
 // in their colours, the not-reached line and the winner line.
