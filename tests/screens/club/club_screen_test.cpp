@@ -2448,7 +2448,9 @@ TEST_F(ClubScreen, RecentRowsByGroupMostRecentFirst)
 
 // The format buttons above the team sheet: with the recent innings open,
 // each button fills the list from the matches of its own format (first
-// class with Tests, one-day with ODIs, twenty-over with T20 internationals).
+// class with Tests, one-day with ODIs, twenty-over with T20 internationals),
+// with his innings at the crease in the batting view (208) and his spells
+// in the bowling view (209).
 TEST_F(ClubScreen, FormatButtonsRefillTheRecentInningsOfTheirFormat)
 {
     CWindow window;
@@ -2457,26 +2459,50 @@ TEST_F(ClubScreen, FormatButtonsRefillTheRecentInningsOfTheirFormat)
     const int32_t savedFormat = g_teamScreenFormat;
     g_window = &window;
     const int32_t types[] = {kMatchTest, kMatchOdi, kMatchFirstClass, kMatchOneDay, kMatchTwenty, kMatchT20i, 9};
-    for (size_t k = 0; k < std::size(types); ++k)
-        addMatch(100 + static_cast<int32_t>(k), types[k]).mc_innings[0].mb_started = 1;
+    for (size_t k = 0; k < std::size(types); ++k) {
+        CMatch& m = addMatch(100 + static_cast<int32_t>(k), types[k]);
+        // Player 2 bats in the first innings and bowls in the second.
+        m.mc_innings[0].mb_started = 1;
+        m.mc_innings[1].mb_started = 1;
+        ASSERT_EQ(2, m.mc_innings[1].mc_bowling[2].mi_player);
+        m.mc_innings[1].mc_bowling[2].mi_balls = 12;
+    }
     teamScreen_enter();
     CClubWidgets& c = g_clubControls;
     const std::vector<int32_t> expected[3] = {{2, 0}, {3, 1}, {5, 4}};
-    for (const int i : {0, 1, 2, 0}) {
-        SCOPED_TRACE(i);
-        ASSERT_NE(nullptr, c.formatTeams[i]);
-        g_squadView = 208;
-        g_recentRows.clear();
-        c.formatTeams[i]->mi_state = GUI_CLICKED;
-        teamScreen_update();
-        EXPECT_EQ(i + 1, g_teamScreenFormat);
-        EXPECT_EQ(i, club().mi_xiFormat);
-        std::vector<int32_t> matches;
-        for (const CRecentRow& row : g_recentRows)
-            if (row.mi_player == 2)
-                matches.push_back(row.mi_match);
-        EXPECT_EQ(expected[i], matches);
+    for (const int32_t view : {208, 209}) {
+        for (const int i : {0, 1, 2, 0}) {
+            SCOPED_TRACE(testing::Message() << "view " << view << " button " << i);
+            ASSERT_NE(nullptr, c.formatTeams[i]);
+            g_squadView = view;
+            g_recentRows.clear();
+            c.formatTeams[i]->mi_state = GUI_CLICKED;
+            teamScreen_update();
+            EXPECT_EQ(i + 1, g_teamScreenFormat);
+            EXPECT_EQ(i, club().mi_xiFormat);
+            std::vector<int32_t> matches;
+            for (const CRecentRow& row : g_recentRows)
+                if (row.mi_player == 2) {
+                    matches.push_back(row.mi_match);
+                    EXPECT_EQ(view == 208 ? 0 : 1, row.mi_innings);
+                    EXPECT_EQ(2, row.mi_slot);
+                }
+            EXPECT_EQ(expected[i], matches);
+        }
     }
+    // Entering on the recent bowling view lists spells too.
+    teamScreen_leave();
+    db_coaches[0].mb_teamScreenSaved = 0;
+    g_teamScreenTab = kClubTabTeamSelection;
+    g_squadView = 209;
+    teamScreen_enter();
+    std::vector<int32_t> entered;
+    for (const CRecentRow& row : g_recentRows)
+        if (row.mi_player == 2) {
+            entered.push_back(row.mi_match);
+            EXPECT_EQ(1, row.mi_innings);
+        }
+    EXPECT_EQ(expected[0], entered);
     teamScreen_leave();
     g_recentRows.clear();
     g_squadView = savedView;
