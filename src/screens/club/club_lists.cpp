@@ -307,8 +307,11 @@ void findClubNextFixtures()
 
 void chooseClubNextFixtureFormat()
 {
+    // The recent rows are of the kind the view shows: spells in the recent
+    // bowling view, innings at the crease otherwise.
+    const uint8_t batting = g_squadView == 209 ? 0 : 1;
     if (g_nextFixture < 0 || static_cast<size_t>(g_nextFixture) >= db_fixtures.size()) {
-        buildRecentRows(3, 1);
+        buildRecentRows(3, batting);
         g_nextFixtureFormat = 0;
         return;
     }
@@ -317,7 +320,7 @@ void chooseClubNextFixtureFormat()
     if (!fixtureXiFormat(g_nextFixture, found))
         return;
     chooseNextFixtureFormat(g_shownTeamIndex, g_nextFixture);
-    buildRecentRows(found.group, 1);
+    buildRecentRows(found.group, batting);
     g_nextFixtureFormat = found.format;
 }
 

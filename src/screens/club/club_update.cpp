@@ -546,7 +546,7 @@ void teamScreen_update()
         rebuildSquadRows();
         countClubXiProblems();
         static const int32_t groups[3] = {3, 4, 7};
-        buildRecentRows(groups[i], 1);
+        buildRecentRows(groups[i], g_squadView == 209 ? 0 : 1);
         fillSortSelector(g_squadView);
         showTeamScreenTab();
     }

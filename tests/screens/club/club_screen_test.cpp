@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "app/navigation_globals.h"
+#include "app/screen_registry.h"
 #include "career/day_simulation.h"
 #include "competitions/conditions.h"
 #include "competitions/fixture.h"
@@ -610,6 +611,70 @@ TEST_F(ClubScreen, FixtureRowOpensTheTourOrTheSeries)
         EXPECT_EQ(c.series, g_selectedSeries);
         teamScreen_leave();
     }
+    g_window = savedWindow;
+}
+
+// The fixture list and the calendar open a row's competition or series
+// each over its own range: the calendar opens the competition screen for a
+// friendly's competition (490 to 499), which the list leaves alone, and
+// leaves alone a series id from 300000, which the list opens.
+TEST_F(ClubScreen, FixtureListAndCalendarOpenTheirOwnRanges)
+{
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    CApplication application;
+    CApplication* savedApplication = g_application;
+    g_application = &application;
+    for (const int id : {kCompetitionScreen, kSeriesScreen}) {
+        CScreenRecord record;
+        record.mi_id = id;
+        application.mvo_screens.push_back(record);
+    }
+    addCompetition(495, "Hamwick Friendlies", 495, 1);
+    const int32_t savedSeries = g_selectedSeries;
+    const int32_t savedCompetition = g_selectedCompetition;
+    const struct {
+        int32_t competition;
+        bool calendar;
+        int screen;  // 0: the club screen stays
+    } cases[] = {{495, false, 0},           {495, true, kCompetitionScreen}, {300001, false, kSeriesScreen},
+                 {300001, true, 0},         {30001, true, kSeriesScreen},    {30001, false, kSeriesScreen}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.competition << (c.calendar ? " calendar" : " list"));
+        db_fixtures.clear();
+        CFixture f;
+        f.mi_homeTeam = kClubA;
+        f.mi_awayTeam = kClubB;
+        f.mi_compo = c.competition;
+        f.mi_number = 1;
+        makeSeasonDate(375, 20, f.mo_date);
+        db_fixtures.push_back(f);
+        // The tab asked for, not the one the coach's last visit kept.
+        db_coaches[0].mb_teamScreenSaved = 0;
+        g_teamScreenTab = c.calendar ? kClubTabSchedule : kClubTabFixtures;
+        teamScreen_enter();
+        ASSERT_EQ(c.calendar ? kClubTabSchedule : kClubTabFixtures, g_teamScreenTab);
+        ASSERT_EQ(1u, g_fixtureRows.size());
+        application.mi_screenId = kTeamScreen;
+        g_selectedSeries = -1;
+        if (c.calendar) {
+            ASSERT_GT(g_calendarRows.size(), 20u);
+            ASSERT_TRUE(g_calendarRows[20].mb_match);
+            g_clubControls.listScroll->mi_value = 10;
+            g_clubControls.rows[10]->mi_state = GUI_CLICKED;
+        } else {
+            g_clubControls.rows[0]->mi_state = GUI_CLICKED;
+        }
+        teamScreen_update();
+        EXPECT_EQ(c.screen == 0 ? kTeamScreen : c.screen, application.mi_screenId);
+        EXPECT_EQ(c.screen == kSeriesScreen ? c.competition : -1, g_selectedSeries);
+        teamScreen_leave();
+    }
+    db_competitions.pop_back();
+    g_selectedSeries = savedSeries;
+    g_selectedCompetition = savedCompetition;
+    g_application = savedApplication;
     g_window = savedWindow;
 }
 
@@ -2383,7 +2448,9 @@ TEST_F(ClubScreen, RecentRowsByGroupMostRecentFirst)
 
 // The format buttons above the team sheet: with the recent innings open,
 // each button fills the list from the matches of its own format (first
-// class with Tests, one-day with ODIs, twenty-over with T20 internationals).
+// class with Tests, one-day with ODIs, twenty-over with T20 internationals),
+// with his innings at the crease in the batting view (208) and his spells
+// in the bowling view (209).
 TEST_F(ClubScreen, FormatButtonsRefillTheRecentInningsOfTheirFormat)
 {
     CWindow window;
@@ -2392,26 +2459,50 @@ TEST_F(ClubScreen, FormatButtonsRefillTheRecentInningsOfTheirFormat)
     const int32_t savedFormat = g_teamScreenFormat;
     g_window = &window;
     const int32_t types[] = {kMatchTest, kMatchOdi, kMatchFirstClass, kMatchOneDay, kMatchTwenty, kMatchT20i, 9};
-    for (size_t k = 0; k < std::size(types); ++k)
-        addMatch(100 + static_cast<int32_t>(k), types[k]).mc_innings[0].mb_started = 1;
+    for (size_t k = 0; k < std::size(types); ++k) {
+        CMatch& m = addMatch(100 + static_cast<int32_t>(k), types[k]);
+        // Player 2 bats in the first innings and bowls in the second.
+        m.mc_innings[0].mb_started = 1;
+        m.mc_innings[1].mb_started = 1;
+        ASSERT_EQ(2, m.mc_innings[1].mc_bowling[2].mi_player);
+        m.mc_innings[1].mc_bowling[2].mi_balls = 12;
+    }
     teamScreen_enter();
     CClubWidgets& c = g_clubControls;
     const std::vector<int32_t> expected[3] = {{2, 0}, {3, 1}, {5, 4}};
-    for (const int i : {0, 1, 2, 0}) {
-        SCOPED_TRACE(i);
-        ASSERT_NE(nullptr, c.formatTeams[i]);
-        g_squadView = 208;
-        g_recentRows.clear();
-        c.formatTeams[i]->mi_state = GUI_CLICKED;
-        teamScreen_update();
-        EXPECT_EQ(i + 1, g_teamScreenFormat);
-        EXPECT_EQ(i, club().mi_xiFormat);
-        std::vector<int32_t> matches;
-        for (const CRecentRow& row : g_recentRows)
-            if (row.mi_player == 2)
-                matches.push_back(row.mi_match);
-        EXPECT_EQ(expected[i], matches);
+    for (const int32_t view : {208, 209}) {
+        for (const int i : {0, 1, 2, 0}) {
+            SCOPED_TRACE(testing::Message() << "view " << view << " button " << i);
+            ASSERT_NE(nullptr, c.formatTeams[i]);
+            g_squadView = view;
+            g_recentRows.clear();
+            c.formatTeams[i]->mi_state = GUI_CLICKED;
+            teamScreen_update();
+            EXPECT_EQ(i + 1, g_teamScreenFormat);
+            EXPECT_EQ(i, club().mi_xiFormat);
+            std::vector<int32_t> matches;
+            for (const CRecentRow& row : g_recentRows)
+                if (row.mi_player == 2) {
+                    matches.push_back(row.mi_match);
+                    EXPECT_EQ(view == 208 ? 0 : 1, row.mi_innings);
+                    EXPECT_EQ(2, row.mi_slot);
+                }
+            EXPECT_EQ(expected[i], matches);
+        }
     }
+    // Entering on the recent bowling view lists spells too.
+    teamScreen_leave();
+    db_coaches[0].mb_teamScreenSaved = 0;
+    g_teamScreenTab = kClubTabTeamSelection;
+    g_squadView = 209;
+    teamScreen_enter();
+    std::vector<int32_t> entered;
+    for (const CRecentRow& row : g_recentRows)
+        if (row.mi_player == 2) {
+            entered.push_back(row.mi_match);
+            EXPECT_EQ(1, row.mi_innings);
+        }
+    EXPECT_EQ(expected[0], entered);
     teamScreen_leave();
     g_recentRows.clear();
     g_squadView = savedView;

@@ -2288,6 +2288,86 @@ TEST_F(CompetitionScreenCareer, TournamentFinalScoresByTheirLength)
     std::copy(std::begin(saved), std::end(saved), m->mc_innings);
 }
 
+// A tournament's semi-final and final ties show only a match of their own
+// round: sides known for the last rounds who met in a group show no result
+// there until they meet again. (A quarter-final matches on the sides alone.)
+TEST_F(CompetitionScreenCareer, TournamentLastRoundsTieShowsOnlyAMatchOfItsRound)
+{
+    CTournament& t = getTournament(getTournamentIndex(kWorldTwenty));
+    Restore<CTournament> restore(t);
+    enter(kWorldTwenty);
+    ASSERT_EQ(4, g_competitionStage);
+    const CStatsRow* group = nullptr;
+    for (const CStatsRow& row : g_competitionMatchRows) {
+        if (row.mi_matchId == -1 || row.mi_fixture < 0 || row.mi_fixture >= static_cast<int32_t>(db_fixtures.size()))
+            continue;
+        const int32_t round = db_fixtures[static_cast<size_t>(row.mi_fixture)].mi_round;
+        if (round == -87 || round == -90 || round == -84)
+            continue;
+        if (lastRowBetween(row.mi_home, row.mi_away, -87) == nullptr &&
+            lastRowBetween(row.mi_home, row.mi_away, -90) == nullptr &&
+            std::string(matchRowResultText(row)).size() > 3) {
+            group = &row;
+            break;
+        }
+    }
+    ASSERT_NE(nullptr, group);
+    const int32_t a = group->mi_home;
+    const int32_t b = group->mi_away;
+    ASSERT_EQ(group, lastRowBetween(a, b));
+    t.mi_semiFinalists[0] = a;
+    t.mi_semiFinalists[1] = b;
+    t.mi_finalists[0] = a;
+    t.mi_finalists[1] = b;
+    competitionScreen_draw();
+    for (const int top : {200, 330}) {
+        SCOPED_TRACE(top == 200 ? "semi-final" : "final");
+        EXPECT_EQ(countryName(a), textAtOr(list(), 270, top));
+        EXPECT_EQ(countryName(b), textAtOr(list(), 630, top));
+        EXPECT_EQ("<none>", textAtOr(list(), 450, top));
+        EXPECT_EQ("<none>", textAtOr(list(), 230, top + 20));
+        EXPECT_EQ("<none>", textAtOr(list(), 880, top));
+    }
+    // Each of the two rounds reads its own code: the sides of the final
+    // drawn as the first semi-final, and the first semi-final's as the
+    // final, show no result either.
+    const CTournament& played = restore.saved;
+    ASSERT_NE(nullptr, lastRowBetween(played.mi_finalists[0], played.mi_finalists[1], -90));
+    ASSERT_NE(nullptr, lastRowBetween(played.mi_semiFinalists[0], played.mi_semiFinalists[1], -87));
+    t.mi_semiFinalists[0] = played.mi_finalists[0];
+    t.mi_semiFinalists[1] = played.mi_finalists[1];
+    t.mi_finalists[0] = played.mi_semiFinalists[0];
+    t.mi_finalists[1] = played.mi_semiFinalists[1];
+    competitionScreen_draw();
+    EXPECT_EQ("<none>", textAtOr(list(), 450, 200));
+    EXPECT_EQ("<none>", textAtOr(list(), 450, 330));
+}
+
+// The bowling lists count four- and five-wicket hauls in a competition of
+// format 4 or 6, five- and ten-wicket hauls in any other: headings and the
+// top row's cells alike, for each format.
+TEST_F(CompetitionScreenCareer, BowlingHaulColumnsFollowTheFormat)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(kWorldTwenty));
+    Restore<CCompetition> restore(c);
+    enter(kWorldTwenty);
+    click(g_competitionPlayerStatsButton);
+    ASSERT_EQ(kCompViewPlayerStats, g_competitionView);
+    pick(g_competitionPlayerStatList, 10);  // Overall Most Wickets
+    ASSERT_FALSE(g_competitionPlayerRows.empty());
+    const CPlayerStatsRow& top = g_competitionPlayerRows[0];
+    for (const int32_t format : {1, 3, 4, 6, 7}) {
+        SCOPED_TRACE(format);
+        c.mi_format = format;
+        competitionScreen_draw();
+        const bool fourHauls = format == 4 || format == 6;
+        EXPECT_EQ(fourHauls ? "4w" : "5w", textAtOr(list(), 900, 195));
+        EXPECT_EQ(fourHauls ? "5w" : "10w", textAtOr(list(), 950, 195));
+        EXPECT_EQ(std::to_string(fourHauls ? top.fourWicketInnings() : top.mi_fiveWickets), textAtOr(list(), 900, 220));
+        EXPECT_EQ(std::to_string(fourHauls ? top.mi_fiveWickets : top.mi_tenWickets), textAtOr(list(), 950, 220));
+    }
+}
+
 // A club cup's draw round by round as its knockout stage moves on: the
 // panel, each round's caption and ties gated by the stage, the sides' names
 // in their colours, the not-reached line and the winner line.

@@ -520,6 +520,45 @@ TEST_F(CountryScreen, SeriesWizardRefusesWithoutADateAndArrangesWithOne)
     EXPECT_EQ(static_cast<int32_t>(toursBefore), g_selectedTour);
 }
 
+// The wizard's first step chooses who hosts: with "Home" ticked the shown
+// side hosts the opponent, with "Tour" ticked it visits him. Each way is
+// arranged through the dialog's own clicks, the other tick left as it starts.
+TEST_F(CountryScreen, SeriesWizardHostsAtHomeOrTours)
+{
+    g_selectedCountry = 2;
+    m_game.mi_gameMode = 1;  // a mode in which New Series is offered
+    for (const bool touring : {false, true}) {
+        SCOPED_TRACE(touring ? "tour" : "home");
+        countryScreen_enter();
+        click(g_countryFixturesButton);
+        ASSERT_NE(0, g_countryNewSeriesButton->mb_visible);
+        click(g_countryNewSeriesButton);
+        ASSERT_NE(0, g_seriesDialog->mb_visible);
+        click(touring ? g_seriesTourTick : g_seriesHomeTick);
+        EXPECT_EQ(touring ? 0 : 1, g_seriesHomeTick->mb_checked);
+        EXPECT_EQ(touring ? 1 : 0, g_seriesTourTick->mb_checked);
+        g_seriesKindChooser->selectById(1);
+        click(g_seriesNextButton);
+        ASSERT_EQ(2, g_seriesWizardStep);
+        ASSERT_FALSE(g_seriesDateChooser->mv_items.empty());
+        click(g_seriesNextButton);
+        ASSERT_EQ(3, g_seriesWizardStep);
+        ASSERT_FALSE(g_seriesOpponentChooser->mv_items.empty());
+        const int32_t opponent = g_seriesOpponentChooser->getSelectedId();
+        ASSERT_NE(2, opponent);
+        click(g_seriesNextButton);
+        ASSERT_EQ(4, g_seriesWizardStep);
+        const size_t toursBefore = db_tours.size();
+        click(g_seriesNextButton);
+        ASSERT_EQ(toursBefore + 1, db_tours.size());
+        const CTour& tour = db_tours.back();
+        EXPECT_EQ(touring ? opponent : 2, tour.mi_host);
+        EXPECT_EQ(touring ? 2 : opponent, tour.mi_visitor);
+        EXPECT_EQ(1, tour.mi_format);
+        countryScreen_leave();
+    }
+}
+
 TEST_F(CountryScreen, ListLayoutViewsAndFormats)
 {
     CCountry& side = country(2);
