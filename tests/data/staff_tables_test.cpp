@@ -164,6 +164,20 @@ TEST_F(StaffTablesTest, SeasonsCsvRefusesDamagedIdsAndReadsOn)
     EXPECT_TRUE(logContains("seasons.csv: season id 2147483647 outside 1..1073741823"));
 }
 
+// A season id of 0 ends the table whatever else its line holds: a name, an
+// empty field or nothing at all. The seasons after it are never read.
+TEST_F(StaffTablesTest, ASeasonIdOfZeroEndsTheTableWhateverTheLineHolds)
+{
+    const char* stops[] = {"0,stop\n", "0,\n", "0\n", "0"};
+    for (const char* stop : stops) {
+        db_seasons.clear();
+        writeText(m_base, "seasons.csv", std::string("374,2012\n") + stop + (stop[1] ? "376,2013\n" : ""));
+        EXPECT_TRUE(Read_Seasons()) << stop;
+        ASSERT_EQ(1u, db_seasons.size()) << stop;
+        EXPECT_EQ(374, db_seasons[0].mi_id) << stop;
+    }
+}
+
 TEST_F(StaffTablesTest, SeasonsCsvWithAnEmptyFirstLineHoldsNoSeason)
 {
     writeText(m_base, "seasons.csv", "\n374,2012\n");

@@ -689,6 +689,34 @@ TEST_F(StaffTest, InboxHoldsAtMostFiftyAndDropsTheOldest)
     EXPECT_TRUE(coach.mc_news.empty());
 }
 
+// A full inbox drops its oldest message by date, not by the day of the month
+// alone: across a month's end and a year's end, the message of the earlier
+// month goes, though its day number is the higher.
+TEST_F(StaffTest, AFullInboxDropsTheMessageOfTheEarlierMonth)
+{
+    struct Case {
+        int32_t oldDay, oldMonth, oldYear;
+        int32_t newDay, newMonth, newYear;
+    };
+    const Case cases[] = {{28, 8, 2012, 3, 9, 2012}, {28, 12, 2011, 3, 1, 2012}};
+    for (const Case& c : cases) {
+        CCoach coach;
+        g_messageCounter = 0;
+        // One message of the earlier month, then 49 of the later one.
+        coach.mc_news.push_back(makeItem(4, c.oldDay, c.oldMonth, c.oldYear));
+        coach.buildDayMessage(c.oldDay, c.oldMonth, c.oldYear);
+        for (int i = 0; i < 49; ++i)
+            coach.mc_news.push_back(makeItem(4, c.newDay, c.newMonth, c.newYear));
+        coach.buildDayMessage(c.newDay, c.newMonth, c.newYear);
+        ASSERT_EQ(50u, coach.mc_messages.size());
+        coach.mc_news.push_back(makeItem(4, c.newDay + 1, c.newMonth, c.newYear));
+        coach.buildDayMessage(c.newDay + 1, c.newMonth, c.newYear);
+        ASSERT_EQ(50u, coach.mc_messages.size());
+        for (const CCoachMessage& m : coach.mc_messages)
+            EXPECT_EQ(c.newMonth, m.mi_month) << "dropped a message of " << c.newMonth << "/" << c.newYear;
+    }
+}
+
 TEST_F(StaffTest, NewsReachesEachListedCoachOnce)
 {
     buildWorld();
