@@ -1071,6 +1071,36 @@ TEST_F(MultiDayFlowTest, LunchIsTakenAtTheSecondCheck)
     EXPECT_FLOAT_EQ(m.mc_sessions[1].mf_rain, 98.0f);   // two passes of rain counted down
 }
 
+// The session's end names the batsman at each end with his own runs: an
+// opener out, number three on 7 at batsman A's end, the other opener on 19
+// at B's.
+TEST_F(MultiDayFlowTest, TheSessionEndNamesEachBatsmanWithHisOwnRuns)
+{
+    CMatch& m = *match;
+    multiDay();
+    CInnings& innings = m.mc_innings[0];
+    innings.mc_batting[0].mi_dismissal = kHowOutBowled;
+    innings.mc_batting[0].mi_strokes[0] = 2;
+    innings.mc_batting[2].mi_dismissal = kHowOutNotOut;
+    innings.mc_batting[2].mi_strokes[0] = 3;
+    innings.mc_batting[2].mi_strokes[3] = 1;
+    innings.mc_batting[1].mi_strokes[0] = 5;
+    innings.mc_batting[1].mi_strokes[1] = 1;
+    innings.mc_batting[1].mi_strokes[3] = 3;
+    m.mi_batsmanA = 2;
+    m.mi_batsmanB = 1;
+    m.mc_clock.mi_hour = 12;
+    m.mc_clock.mi_minute = 26;
+    pass();
+    pass();   // lunch
+    ASSERT_EQ(m.mvo_events.back().mi_kind, kEventSessionEnd);
+    const int32_t* values = m.mvo_events.back().mi_values;
+    EXPECT_EQ(innings.mc_batting[2].mi_player, values[5]);
+    EXPECT_EQ(7, values[6]);
+    EXPECT_EQ(innings.mc_batting[1].mi_player, values[7]);
+    EXPECT_EQ(19, values[8]);
+}
+
 // In the user's match the interval taken is flagged for the screen by its
 // own kind: lunch raises only the lunch flag, tea only the tea flag, at the
 // check that takes it. The user's match halts after each pass of the

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL/SDL_ttf.h>
@@ -213,6 +214,90 @@ TEST_F(PanelControlsTest, AnOwnPlanThatBreaksTheRestrictionsIsNamedInRed)
     bowler.mi_bowlPlans[m.mi_batsmanA] = 0;
     table[static_cast<size_t>(last - 1)] = keptRing;
     table[static_cast<size_t>(last)] = keptRope;
+}
+
+// Each end's bowler is checked against each batsman with his own plan: in
+// turn one of the four pairs (bowler 1 or 2 against batsman A or B) has a
+// plan that breaks the powerplay, the other three one that keeps to it; the
+// panel names that pair's plan in red when its bowler is on, the others in
+// yellow.
+TEST_F(PanelControlsTest, ThePlanOfEachBowlerAgainstEachBatsmanIsCheckedOnItsOwn)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    ASSERT_EQ(USER_FIELDING, g_userRole);
+    ASSERT_LT(m.getProgressPercent(), 30.0f);
+    const int32_t ends[2] = {m.mi_endBowler1, m.mi_endBowler2};
+    const int32_t batsmen[2] = {m.mi_batsmanA, m.mi_batsmanB};
+    ASSERT_TRUE(isSlot(ends[0]) && isSlot(ends[1]));
+    ASSERT_NE(ends[0], ends[1]);
+    ASSERT_NE(batsmen[0], batsmen[1]);
+    selectFormatTables(m.mi_type);
+    int32_t keeps = -1, breaks = -1;
+    for (const CFieldSetup& field : *g_curFieldSetups) {
+        const int count = countRestrictedFielders(field);
+        if (keeps < 0 && count >= 9)
+            keeps = field.mi_id;
+        if (breaks < 0 && count < 7)
+            breaks = field.mi_id;
+    }
+    ASSERT_GE(keeps, 0);
+    ASSERT_GE(breaks, 0);
+
+    // Plans 0 and 1 of each end bowler's class become "Ring", on a field
+    // that keeps to the restrictions, and "Rope", on one that breaks them;
+    // the tables are put back at the end.
+    struct TablesGuard {
+        std::vector<std::pair<std::vector<CBowlPlan>*, std::vector<CBowlPlan>>> kept;
+        ~TablesGuard()
+        {
+            for (auto& [table, plans] : kept)
+                *table = plans;
+        }
+    } guard;
+    for (int32_t slot : ends) {
+        const CPlayer& player = db_players[static_cast<size_t>(crease(m, false, slot).mi_player)];
+        std::vector<CBowlPlan>* table = g_curBowlPlans[bowlerClassOfType(player.mi_bowlingType)];
+        ASSERT_NE(nullptr, table);
+        ASSERT_GE(table->size(), 2u);
+        if (std::any_of(guard.kept.begin(), guard.kept.end(), [&](const auto& k) { return k.first == table; }))
+            continue;
+        guard.kept.emplace_back(table, *table);
+        CBowlPlan ring = (*table)[0];
+        snprintf(ring.ms_name, sizeof ring.ms_name, "%s", "Ring");
+        ring.mb_userPlan = 1;
+        ring.mb_firstPowerplayOk = ring.mb_laterPowerplayOk = 1;
+        ring.mvo_balls.resize(2, ring.mvo_balls.front());
+        ring.mvo_balls[0].mi_fieldSetup = ring.mvo_balls[1].mi_fieldSetup = keeps;
+        CBowlPlan rope = ring;
+        snprintf(rope.ms_name, sizeof rope.ms_name, "%s", "Rope");
+        rope.mvo_balls[0].mi_fieldSetup = rope.mvo_balls[1].mi_fieldSetup = breaks;
+        (*table)[0] = ring;
+        (*table)[1] = rope;
+    }
+
+    const int32_t bowlerOn = m.mi_bowler;
+    for (int broken = 0; broken < 4; ++broken) {
+        SCOPED_TRACE(testing::Message() << "bowler " << broken / 2 + 1 << " against batsman " << "AB"[broken % 2]);
+        for (int pair = 0; pair < 4; ++pair)
+            crease(m, false, ends[pair / 2]).mi_bowlPlans[batsmen[pair % 2]] = pair == broken ? 1 : 0;
+        layoutFieldingViewPanels();
+        for (int pair = 0; pair < 4; ++pair)
+            EXPECT_EQ(pair == broken ? 0 : 1, static_cast<int>(g_planAllowed[pair])) << "pair " << pair;
+        for (int end = 0; end < 2; ++end) {
+            m.mi_bowler = ends[end];
+            g_matchDrawLists.clear();
+            drawBowlingPanel();
+            for (int b = 0; b < 2; ++b) {
+                const bool red = 2 * end + b == broken;
+                const CDrawTextItem* shown = textAt(g_matchDrawLists, 95, 311 + 40 * b);
+                ASSERT_NE(nullptr, shown) << "end " << end + 1 << ", batsman " << "AB"[b];
+                EXPECT_EQ(red ? "Rope" : "Ring", shown->text) << "end " << end + 1 << ", batsman " << "AB"[b];
+                EXPECT_EQ(red ? 14 : 7, shown->colour) << "end " << end + 1 << ", batsman " << "AB"[b];
+            }
+        }
+        m.mi_bowler = bowlerOn;
+    }
 }
 
 TEST_F(PanelControlsTest, SelectorSpotsAndTheViewButton)

@@ -837,6 +837,25 @@ TEST_F(ScorecardScreen, CumulativeOversScaleOfAMultiDayMatchEndsWithItsLongestIn
     }
 }
 
+// Rain cut the first innings to 16 overs and the second was then given 20:
+// with few balls bowled, the cumulative chart's overs scale still runs to
+// the second innings' 20 (the innings of the third and fourth slots, never
+// played, have none).
+TEST_F(ScorecardScreen, CumulativeOversScaleRunsToTheLongestInningsAllowed)
+{
+    CMatch& m = twentyOver();
+    m.mc_innings[0].mi_overs = 16;
+    m.mc_innings[1].mi_overs = 20;
+    m.mc_innings[2].mi_overs = 0;
+    m.mc_innings[3].mi_overs = 0;
+    g_scorecardMatch = &m;
+    g_scorecardPage = 25;
+    scorecardScreen_draw();
+    const CDrawTextItem* last = textAt(1000, 665);
+    ASSERT_NE(nullptr, last);
+    EXPECT_EQ("20", last->text);
+}
+
 TEST_F(ScorecardScreen, TabsAndTitlesFollowTheMatchType)
 {
     CMatch& t20 = twentyOver();
