@@ -42,6 +42,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(m_world.load(5));
         m_savedMode = g_playMode;
         m_savedWatchedSeconds = g_watchedBallSeconds;
+        // The information panel's view outlives a match screen: each test
+        // starts on the game's first view and hands back the one it found.
+        m_savedView = matchview_currentview;
+        matchview_currentview = INFOVIEW_RECENT_OVERS;
         registerScreen(matchScreenRecord(&m_application->mo_skin, &m_application->mo_navigationPanel),
                        m_application->mvo_screens);
         registerScreen(preMatchScreenRecord(&m_application->mo_skin, &m_application->mo_navigationPanel),
@@ -105,6 +109,7 @@ protected:
         installMatchScreenSeam(nullptr);
         g_playMode = m_savedMode;
         g_watchedBallSeconds = m_savedWatchedSeconds;
+        matchview_currentview = m_savedView;
         m_world.unload();
         ShellTest::TearDown();
     }
@@ -146,4 +151,5 @@ protected:
     CCricket& m_game = m_world.game;
     int32_t m_savedMode = 0;
     int32_t m_savedWatchedSeconds = 0;
+    int32_t m_savedView = 0;
 };

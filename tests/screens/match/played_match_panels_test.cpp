@@ -159,6 +159,7 @@ protected:
         ShellTest::SetUp();
         // The watched match's clock is the engine's own: start it afresh.
         m_savedWatchedSeconds = g_watchedBallSeconds;
+        m_savedView = matchview_currentview;
         g_watchedBallSeconds = 0;
         ASSERT_NO_FATAL_FAILURE(m_world.load(23));
         for (const char* file : kSpriteListFiles) {
@@ -188,10 +189,12 @@ protected:
         m_sprites.clear();
         m_world.unload();
         g_watchedBallSeconds = m_savedWatchedSeconds;
+        matchview_currentview = m_savedView;
         ShellTest::TearDown();
     }
 
     int32_t m_savedWatchedSeconds = 0;
+    int32_t m_savedView = 0;
 
     // A friendly between the first two clubs, played into the chase; with
     // `commentary` the engine also writes its event records (the wickets).
