@@ -4,8 +4,6 @@
 // from October (odd ids).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include "career/news_answers.h"
@@ -13,6 +11,7 @@
 #include "career_runner.h"
 #include "competitions/career_start.h"
 #include "data/default_world.h"
+#include "data/default_world_fixture.h"
 #include "people/country.h"
 #include "people/staff.h"
 #include "people/team.h"
@@ -20,24 +19,9 @@
 
 namespace {
 
-class ClubOfferSeasonTest : public ::testing::Test {
+class ClubOfferSeasonTest : public DefaultWorldTest {
 protected:
-    void SetUp() override
-    {
-        m_saved = g_cricket;
-        g_cricket = &m_game;
-        ASSERT_NE(nullptr, mkdtemp(m_folder));
-        ASSERT_TRUE(loadDefaultWorld(m_folder, 17));
-        fillDefaultSquads();
-    }
-
-    void TearDown() override
-    {
-        resetDatabase();
-        g_cricket = m_saved;
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
+    ClubOfferSeasonTest() : DefaultWorldTest(17) {}
 
     // A senior club of each season: the first club of the table plays from
     // April, as every club of the default world does; the first club of
@@ -63,11 +47,6 @@ protected:
         return -1;
     }
 
-    CCricket m_game;
-    char m_folder[64] = "/tmp/kestrove_offer_season_XXXXXX";
-
-private:
-    CCricket* m_saved = nullptr;
 };
 
 TEST_F(ClubOfferSeasonTest, TheClubsOwnSeasonDecidesWhetherTheRunIsArmed)

@@ -146,6 +146,20 @@ TEST_F(PanelControlsTest, TheFieldingUserStepsTheBowlersPlans)
     EXPECT_EQ(namesakePlans, std::vector<int32_t>(std::begin(namesake.mi_bowlPlans), std::end(namesake.mi_bowlPlans)));
 }
 
+// The first field of the format's tables that keeps to the powerplay
+// restrictions (nine or more fielders inside the ring) and the first that
+// breaks them (fewer than seven); -1 where there is none.
+void restrictionFields(int32_t& keeps, int32_t& breaks)
+{
+    for (const CFieldSetup& field : *g_curFieldSetups) {
+        const int count = countRestrictedFielders(field);
+        if (keeps < 0 && count >= 9)
+            keeps = field.mi_id;
+        if (breaks < 0 && count < 7)
+            breaks = field.mi_id;
+    }
+}
+
 // A plan of the coach's own is named in yellow on the bowling panel, but in
 // red when the field of any of its balls breaks the powerplay, though
 // another keeps to it: ">" steps the bowler onto each.
@@ -158,13 +172,7 @@ TEST_F(PanelControlsTest, AnOwnPlanThatBreaksTheRestrictionsIsNamedInRed)
     ASSERT_LT(m.getProgressPercent(), 30.0f);
     selectFormatTables(m.mi_type);
     int32_t keeps = -1, breaks = -1;
-    for (const CFieldSetup& field : *g_curFieldSetups) {
-        const int count = countRestrictedFielders(field);
-        if (keeps < 0 && count >= 9)
-            keeps = field.mi_id;
-        if (breaks < 0 && count < 7)
-            breaks = field.mi_id;
-    }
+    restrictionFields(keeps, breaks);
     ASSERT_GE(keeps, 0);
     ASSERT_GE(breaks, 0);
     CMatchPlayer& bowler = crease(m, false, m.mi_bowler);
@@ -234,13 +242,7 @@ TEST_F(PanelControlsTest, ThePlanOfEachBowlerAgainstEachBatsmanIsCheckedOnItsOwn
     ASSERT_NE(batsmen[0], batsmen[1]);
     selectFormatTables(m.mi_type);
     int32_t keeps = -1, breaks = -1;
-    for (const CFieldSetup& field : *g_curFieldSetups) {
-        const int count = countRestrictedFielders(field);
-        if (keeps < 0 && count >= 9)
-            keeps = field.mi_id;
-        if (breaks < 0 && count < 7)
-            breaks = field.mi_id;
-    }
+    restrictionFields(keeps, breaks);
     ASSERT_GE(keeps, 0);
     ASSERT_GE(breaks, 0);
 
