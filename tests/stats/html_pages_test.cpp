@@ -2,6 +2,7 @@
 // writes, the almanac's folders, and the edge cases of the tables and pages.
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -491,6 +492,29 @@ TEST_F(HtmlPages, SeriesPageReadsItsTour)
     EXPECT_TRUE(contains(page, "<body><center><p><b>Feb 2013</b></p>\n")) << page;
     EXPECT_FALSE(contains(page, "O&#39;Hare"));
     EXPECT_TRUE(contains(page, "<caption>Lowest Completed Team Totals</caption>"));
+}
+
+// A pairing of a three-country series in a format other than the
+// three-country one (its three-country id set, no tour of its own) keeps to
+// its own dates and matches too, not those of the first tour held.
+TEST_F(HtmlPages, SeriesPairingOfAnyFormatKeepsToItself)
+{
+    const std::string dir = tempDir(("series_pairing_" + std::to_string(getpid())).c_str());
+    addSeriesTour(7, kTournament);
+    CSeries pairing = db_series[0];
+    pairing.mi_id = 602;
+    pairing.mi_format = 1;
+    pairing.mi_tourId = 0;
+    pairing.mi_triSeriesId = 4;
+    pairing.mo_startDate = {};
+    pairing.mo_startDate.mi_month = 2;
+    pairing.mo_startDate.mi_year = 2013;
+    pairing.mo_endDate = pairing.mo_startDate;
+    ASSERT_TRUE(writeSeriesPage(pairing, dir + "/p.html", 0));
+    const std::string page = readAll(dir + "/p.html");
+    EXPECT_TRUE(contains(page, "<p><b>ODI Series - Feb 2013</b></p>\n")) << page;
+    EXPECT_FALSE(contains(page, "O&#39;Hare"));
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(HtmlPages, AlmanacIndexListsTheSeasonsSeries)

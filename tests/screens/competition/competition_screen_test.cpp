@@ -33,11 +33,13 @@
 #include "gui/popup.h"
 #include "gui/shell_fixture.h"
 #include "app/options.h"
+#include "app/screen_registry.h"
 #include "app/startup.h"
 #include "gui/sprite.h"
 #include "match/finished_match.h"
 #include "match/match.h"
 #include "match/match_day_globals.h"
+#include "screens/player/profile_screen.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "people/country.h"
 #include "people/staff.h"
@@ -385,6 +387,24 @@ TEST_F(CompetitionScreenCareer, TopTeamsView)
     competitionScreen_draw();
     const CTeamTotalRow& lowest = g_competitionTeamTotals[0];
     EXPECT_EQ(inningsScoreText(lowest.mi_matchId, lowest.mi_total, lowest.mi_wickets), textAtOr(list(), 930, 220));
+}
+
+// The statistics views each under their own title, whichever came before.
+TEST_F(CompetitionScreenCareer, StatisticsViewsUnderTheirOwnTitles)
+{
+    enter(kWorldTwenty);
+    const struct {
+        CButton* button;
+        int32_t view;
+        const char* title;
+    } views[] = {{g_competitionTeamStatsButton, kCompViewTeamStats, "Team Stats"},
+                 {g_competitionPlayerStatsButton, kCompViewPlayerStats, "Player Stats"},
+                 {g_competitionTeamStatsButton, kCompViewTeamStats, "Team Stats"}};
+    for (const auto& v : views) {
+        click(v.button);
+        ASSERT_EQ(v.view, g_competitionView);
+        EXPECT_STREQ(v.title, g_competitionTitle->ms_caption);
+    }
 }
 
 // The twenty-over ranking table after the tournament: ten rows by rating,
@@ -1573,6 +1593,31 @@ TEST_F(CompetitionScreenCareer, HistoryScrollsFromTwentySixSeasons)
     EXPECT_EQ(25u, column(list(), 200, 192).size());
 }
 
+// The history list follows its scroll bar: after two wheel notches down
+// the 25 lines run from the third season on.
+TEST_F(CompetitionScreenCareer, HistoryRowsFollowTheWheel)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    Restore<CCompetition> restore(c);
+    const std::vector<int32_t> clubs = firstClubs(30);
+    ASSERT_EQ(30u, clubs.size());
+    c.mi_newsCompo = 1;
+    c.mvo_history.clear();
+    for (int k = 0; k < 30; ++k)
+        c.mvo_history.push_back({375 - k, 1, clubs[static_cast<size_t>(k)], 0});
+    enter(1);
+    click(g_competitionHistoryButton);
+    ASSERT_EQ(kCompViewHistory, g_competitionView);
+    ASSERT_TRUE(g_competitionScrollBar->mb_visible);
+    m_window->mi_wheel = -1;
+    competitionScreen_update();
+    competitionScreen_update();
+    m_window->mi_wheel = 0;
+    ASSERT_EQ(2, g_competitionScrollBar->mi_value);
+    EXPECT_EQ(clubName(clubs[2]), textAtOr(list(), 400, 192));
+    EXPECT_EQ(clubName(clubs[26]), textAtOr(list(), 400, 192 + 20 * 24));
+}
+
 // A ranking table's series list shows 25 series at most, one band each.
 TEST_F(CompetitionScreenCareer, SeriesListShowsTwentyFiveRows)
 {
@@ -2187,6 +2232,27 @@ void setInnings(CMatch& m, int32_t side, int runs, int wickets)
 }
 
 } // namespace
+
+// The overall table drawn in table order however the tournament holds it:
+// the leader stored last comes first, and of two sides level on points the
+// better net run rate goes above.
+TEST_F(CompetitionScreenCareer, OverallTableInPointsThenRunRateOrder)
+{
+    CTournament& t = getTournament(getTournamentIndex(kWorldTwenty));
+    Restore<CTournament> restore(t);
+    std::vector<CStandingsRow> rows = threeTournamentRows(kWorldTwenty);
+    rows[1].mi_points = rows[0].mi_points;
+    t.mvo_overallTable = {rows[2], rows[1], rows[0]};
+    t.mi_curstage = 2;
+    enter(kWorldTwenty);
+    ASSERT_EQ(3, g_competitionStage);
+    ASSERT_EQ("Super Eight Stage", textAtOr(list(), 230, 160));
+    for (int i = 0; i < 3; ++i) {
+        const int y = 220 + 40 * i;
+        EXPECT_EQ(std::to_string(i + 1), textAtOr(list(), 230, y));
+        EXPECT_EQ(countryName(rows[static_cast<size_t>(i)].mi_team), textAtOr(list(), 320, y)) << i;
+    }
+}
 
 // The tournament draw whole: captions, each tie's verb, ground, date,
 // result sentence and named sides with their scores, in their places,
@@ -3440,6 +3506,43 @@ TEST_F(CompetitionScreenCareer, MostBoundariesOutdoFoursAndSixes)
     }
     EXPECT_GE(g_competitionPlayerRows[0].performance(), best[0]);
     EXPECT_GE(g_competitionPlayerRows[0].performance(), best[1]);
+}
+
+// A player's row opens the profile on that row's player: the profile,
+// entered on the click, shows him and not the player selected before.
+TEST_F(CompetitionScreenCareer, PlayerRowOpensTheProfileOfItsPlayer)
+{
+    registerScreen(profileScreenRecord(), m_application->mvo_screens);
+    Restore<int32_t> selected(g_selectedPlayer);
+    struct LeaveProfile {
+        CWindow* window;
+        ~LeaveProfile()
+        {
+            if (window->mp_leave != nullptr)
+                window->mp_leave();
+            window->mp_leave = emptyScreenCallback;
+        }
+    } leave{m_window};
+    enter(kWorldTwenty);
+    click(g_competitionPlayerStatsButton);
+    ASSERT_EQ(kCompViewPlayerStats, g_competitionView);
+    const std::vector<CPlayerStatsRow> rows = g_competitionPlayerRows;
+    ASSERT_FALSE(rows.empty());
+    // A row further down whose player is not the first row's.
+    size_t r = 1;
+    while (r < rows.size() && rows[r].mi_player == rows[0].mi_player)
+        ++r;
+    ASSERT_LT(r, rows.size());
+    const auto fullName = [](int32_t id) {
+        const CPlayer& p = db_players[static_cast<size_t>(id)];
+        return std::string(p.ms_firstName) + " " + p.ms_surname;
+    };
+    ASSERT_NE(fullName(rows[0].mi_player), fullName(rows[r].mi_player));
+    g_selectedPlayer = rows[0].mi_player;
+    click(g_competitionRowSpots[r]);
+    ASSERT_EQ(kProfileScreen, m_application->mi_screenId);
+    EXPECT_EQ(fullName(rows[r].mi_player), textAtOr(g_profileDrawList, 512, 15));
+    EXPECT_EQ(rows[r].mi_player, g_selectedPlayer);
 }
 
 // The most wickets: the competition's bowlers in order of their wickets.
