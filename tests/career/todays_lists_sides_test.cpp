@@ -3,21 +3,10 @@
 // or the touring side of a tour match.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <utility>
 #include <vector>
 
-#include "career/day_fixtures.h"
-#include "career/todays_lists.h"
-#include "competitions/competition.h"
-#include "competitions/fixture.h"
-#include "data/loader.h"
-#include "data/places.h"
-#include "data/tables.h"
-#include "match/match.h"
-#include "people/country.h"
-#include "people/staff.h"
-#include "people/team.h"
-#include "world/cricket.h"
+#include "todays_lists_fixture.h"
 
 namespace {
 
@@ -27,79 +16,19 @@ using Rows = std::vector<int32_t>;
 // 1020 (country 2); ground 1 in country 1; competition 30 of country 4,
 // twenty-over, with 1010 in its first slot, so that it is local only
 // through the user's own side. Coach 0 is the user's and has no post.
-class TodaysListsSidesTest : public ::testing::Test {
+class TodaysListsSidesTest : public TodaysListsWorld {
 protected:
     void SetUp() override
     {
-        m_saved = g_cricket;
-        g_cricket = &m_game;
-        resetDatabase();
-        for (int32_t id : {1, 2, 3, 4, 103}) {
-            CCountry c;
-            c.mi_id = id;
-            c.mi_kind = id > 100 ? COUNTRY_KIND_A : COUNTRY_KIND_SENIOR;
-            db_countries.push_back(c);
-        }
-        for (const auto& [id, country] : {std::pair<int32_t, int32_t>{1001, 1}, {1010, 2}, {1020, 2}}) {
-            CTeam t;
-            t.mi_id = id;
-            t.mi_kind = TEAM_KIND_SENIOR;
-            t.mi_parent = -1;
-            t.mi_country = country;
-            db_teams.push_back(t);
-        }
-        g_teamCount = static_cast<int32_t>(db_teams.size());
-        CGround g;
-        g.mi_id = 1;
-        g.mi_country = 1;
-        db_grounds.push_back(g);
-        CCompetition c;
-        c.mi_id = 30;
-        c.mi_country = 4;
-        c.mi_format = 8;
-        c.mai_teams[0] = 1010;
-        db_competitions.push_back(c);
-        CCoach coach;
-        coach.mi_id = 1;
-        coach.mi_club = -1;
-        coach.mi_countryPost = -1;
-        db_coaches.push_back(coach);
-        m_game.mi_userCoach = 0;
-        g_todaysFixtures.clear();
-    }
-
-    void TearDown() override
-    {
-        for (CMatch* m : db_matches)
-            delete m;
-        db_matches.clear();
-        g_todaysFixtures.clear();
-        g_todaysRows.clear();
-        g_scoreboardRows.clear();
-        resetDatabase();
-        g_cricket = m_saved;
-    }
-
-    static void addFixture(int32_t compo, int32_t home, int32_t away)
-    {
-        CFixture f;
-        f.mi_compo = compo;
-        f.mi_homeTeam = home;
-        f.mi_awayTeam = away;
-        f.mi_ground = 1;
-        g_todaysFixtures.push_back(f);
-    }
-
-    static CMatch& addMatch(int32_t compo, int32_t side1, int32_t side2)
-    {
-        CMatch* m = new CMatch;
-        m->mi_competition = compo;
-        m->mi_team1 = side1;
-        m->mi_team2 = side2;
-        m->mi_ground = 1;
-        m->mi_id = 100 + static_cast<int32_t>(db_matches.size());
-        db_matches.push_back(m);
-        return *m;
+        TodaysListsWorld::SetUp();
+        for (int32_t id : {1, 2, 3, 4})
+            addCountry(id, COUNTRY_KIND_SENIOR);
+        addCountry(103, COUNTRY_KIND_A);
+        for (const auto& [id, country] : {std::pair<int32_t, int32_t>{1001, 1}, {1010, 2}, {1020, 2}})
+            addClub(id, TEAM_KIND_SENIOR, -1, country);
+        addGround(1, 1);
+        addCompetition(30, 4, 8, 1010);
+        addUserCoach();
     }
 
     // Every duty of the coach's posts left to his staff.
@@ -110,19 +39,6 @@ protected:
                 for (int32_t& duty : level)
                     duty = DUTY_DELEGATED;
     }
-
-    static Rows scoreboardRows()
-    {
-        buildTodaysScoreboardRows(FILTER_LOCAL_AND_INT);
-        Rows rows = g_scoreboardRows;
-        std::sort(rows.begin(), rows.end());
-        return rows;
-    }
-
-    CCoach& coach() { return db_coaches[0]; }
-
-    CCricket m_game;
-    CCricket* m_saved = nullptr;
 };
 
 // The user's side plays today whether it is the home or the away side.

@@ -5,19 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "world/cricket.h"
-#include "career/day_fixtures.h"
-#include "career/todays_lists.h"
-#include "competitions/competition.h"
-#include "competitions/fixture.h"
-#include "data/loader.h"
-#include "data/places.h"
 #include "data/table_file.h"
-#include "data/tables.h"
-#include "match/match.h"
-#include "people/country.h"
-#include "people/staff.h"
-#include "people/team.h"
+#include "todays_lists_fixture.h"
 
 namespace {
 
@@ -27,13 +16,11 @@ namespace {
 // competitions 10 (country 1, twenty-over, 1001 in its first slot), 20
 // (country 2, format 5, 1010 first), 30 (no country, 99, 1010 first), and
 // the international 500, 521 and 508 (1010 first). Coach 0 is the user's.
-class TodaysListsTest : public ::testing::Test {
+class TodaysListsTest : public TodaysListsWorld {
 protected:
     void SetUp() override
     {
-        m_saved = g_cricket;
-        g_cricket = &m_game;
-        resetDatabase();
+        TodaysListsWorld::SetUp();
         for (int32_t id = 1; id <= 5; ++id)
             addCountry(id, COUNTRY_KIND_SENIOR);
         addCountry(103, COUNTRY_KIND_A);
@@ -43,92 +30,16 @@ protected:
         addClub(1002, TEAM_KIND_SECOND_XI, 1001, 1);
         addClub(1003, TEAM_KIND_U19, 1001, 1);
         addClub(1010, TEAM_KIND_SENIOR, -1, 2);
-        for (int32_t id = 1; id <= 3; ++id) {
-            CGround g;
-            g.mi_id = id;
-            g.mi_country = id;
-            db_grounds.push_back(g);
-        }
+        for (int32_t id = 1; id <= 3; ++id)
+            addGround(id, id);
         addCompetition(10, 1, 8, 1001);
         addCompetition(20, 2, 5, 1010);
         addCompetition(30, 99, 8, 1010);
         addCompetition(500, -1, 1, 1010);
         addCompetition(521, -1, 8, 1010);
         addCompetition(508, -1, 8, 1010);
-        CCoach coach;
-        coach.mi_id = 1;
-        coach.mi_club = -1;
-        coach.mi_countryPost = -1;
-        db_coaches.push_back(coach);
-        m_game.mi_userCoach = 0;
-        g_todaysFixtures.clear();
+        addUserCoach();
     }
-
-    void TearDown() override
-    {
-        for (CMatch* m : db_matches)
-            delete m;
-        db_matches.clear();
-        g_todaysFixtures.clear();
-        g_todaysRows.clear();
-        g_scoreboardRows.clear();
-        g_todaysListWidgets = {};
-        resetDatabase();
-        g_cricket = m_saved;
-    }
-
-    static void addCountry(int32_t id, int32_t kind)
-    {
-        CCountry c;
-        c.mi_id = id;
-        c.mi_kind = kind;
-        db_countries.push_back(c);
-    }
-
-    static void addClub(int32_t id, int32_t kind, int32_t parent, int32_t country)
-    {
-        CTeam t;
-        t.mi_id = id;
-        t.mi_kind = kind;
-        t.mi_parent = parent;
-        t.mi_country = country;
-        db_teams.push_back(t);
-        g_teamCount = static_cast<int32_t>(db_teams.size());
-    }
-
-    static void addCompetition(int32_t id, int32_t country, int32_t format, int32_t firstTeam)
-    {
-        CCompetition c;
-        c.mi_id = id;
-        c.mi_country = country;
-        c.mi_format = format;
-        c.mai_teams[0] = firstTeam;
-        db_competitions.push_back(c);
-    }
-
-    static void addFixture(int32_t compo, int32_t home, int32_t away, int32_t ground)
-    {
-        CFixture f;
-        f.mi_compo = compo;
-        f.mi_homeTeam = home;
-        f.mi_awayTeam = away;
-        f.mi_ground = ground;
-        g_todaysFixtures.push_back(f);
-    }
-
-    static CMatch& addMatch(int32_t compo, int32_t home, int32_t away, int32_t ground)
-    {
-        CMatch* m = new CMatch;
-        m->mi_competition = compo;
-        m->mi_team1 = home;
-        m->mi_team2 = away;
-        m->mi_ground = ground;
-        m->mi_id = 100 + static_cast<int32_t>(db_matches.size());
-        db_matches.push_back(m);
-        return *m;
-    }
-
-    CCoach& coach() { return db_coaches[0]; }
 
     static std::vector<int32_t> fixtureRows(int32_t filter)
     {
@@ -140,16 +51,6 @@ protected:
         buildInProgressRows(filter);
         return g_todaysRows;
     }
-    static std::vector<int32_t> scoreboardRows(int32_t filter)
-    {
-        buildTodaysScoreboardRows(filter);
-        std::vector<int32_t> rows = g_scoreboardRows;
-        std::sort(rows.begin(), rows.end());
-        return rows;
-    }
-
-    CCricket m_game;
-    CCricket* m_saved = nullptr;
 };
 
 using Rows = std::vector<int32_t>;
