@@ -1001,6 +1001,47 @@ TEST_F(SeasonEndWorldTest, TheAlmanacOptionDecidesWhetherPlayersGetPages)
     }
 }
 
+// At the close of a half the computer's clubs have their captains picked
+// afresh; the club the user's coach runs keeps the captains he chose. Both
+// clubs start with a captain the pick would not make.
+TEST_F(SeasonEndWorldTest, OnlyComputerClubsHaveTheirCaptainsPickedAtTheClose)
+{
+    makeSeasonDate(377, 182, m_game.mo_date);
+    std::vector<int32_t> clubs;
+    for (const CTeam& t : db_teams)
+        if (t.mi_kind == TEAM_KIND_SENIOR && t.mi_class == TEAM_CLASS_NORTHERN && clubs.size() < 2)
+            clubs.push_back(t.mi_id);
+    ASSERT_EQ(2u, clubs.size());
+    const int32_t user = clubs[0];
+    if (db_coaches.empty())
+        db_coaches.resize(1);
+    db_coaches[0].mi_club = user;
+    ASSERT_TRUE(isTeamControlledByCoach(user, 0));
+    ASSERT_FALSE(isTeamControlledByCoach(clubs[1], 0));
+
+    std::map<int32_t, std::array<int32_t, kFormats>> picked, chosen;
+    for (int32_t id : clubs) {
+        CTeam& club = db_teams[getTeamIndex(id)];
+        club.ensureCaptains(-1);
+        std::copy(std::begin(club.mi_captains), std::end(club.mi_captains), picked[id].begin());
+        // A squad player whom the pick makes captain in no format.
+        const int32_t* other = std::find_if(std::begin(club.mi_squad), std::end(club.mi_squad), [&](int32_t i) {
+            return i >= 0 && std::find(picked[id].begin(), picked[id].end(), i) == picked[id].end();
+        });
+        ASSERT_NE(std::end(club.mi_squad), other);
+        chosen[id].fill(*other);
+        std::fill(std::begin(club.mi_captains), std::end(club.mi_captains), *other);
+    }
+
+    closeSeason(m_game);
+
+    for (int32_t id : clubs) {
+        const CTeam& club = db_teams[getTeamIndex(id)];
+        const std::array<int32_t, kFormats> after{club.mi_captains[0], club.mi_captains[1], club.mi_captains[2]};
+        EXPECT_EQ(id == user ? chosen[id] : picked[id], after) << "club " << id;
+    }
+}
+
 // The associate leagues on top of the default world: a first
 // intercontinental tournament, the second, and two chains of six divisions,
 // each with a table of six sides and a seeding list of them.
