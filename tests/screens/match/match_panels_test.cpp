@@ -797,6 +797,45 @@ TEST_F(MatchPanels, InningsCardKeeperMarkIsTheViewedInningsOwn)
     }
 }
 
+// When the away side bats, the keeper's picture and the captain's star of
+// its card come from its own sheet: side 1 keeps and captains on other rows.
+TEST_F(MatchPanels, InningsCardAwaySideBattingMarksItsOwnKeeperAndCaptain)
+{
+    CMatch& m = liveMatch();
+    for (int32_t& slot : m.mc_side1.mi_keeperSlot)
+        slot = 3;
+    for (int32_t& slot : m.mc_side1.mi_captainSlot)
+        slot = 4;
+    for (int32_t& slot : m.mc_side2.mi_keeperSlot)
+        slot = 6;
+    for (int32_t& slot : m.mc_side2.mi_captainSlot)
+        slot = 8;
+    m.mc_innings[1].mb_started = 1;
+    m.mi_curInnings = 1;
+    m.mi_battingTeam = kClubB;
+    m.mi_fieldingTeam = kClubA;
+    const CInnings& second = m.mc_innings[1];
+    ASSERT_EQ(kClubB, second.mi_battingTeam);
+    // Rows 3 and 6 both hold wicket-keepers, so either could get the picture.
+    for (int32_t line : {3, 6})
+        db_players[static_cast<size_t>(second.mc_batting[line].mi_player)].mi_keeper = 1;
+    const int keeperIcon = getPlayerRoleIcon(second.mc_batting[6].mi_player);
+    ASSERT_NE(keeperIcon, getMatchPlayerRoleIcon(second.mc_batting[3].mi_player));
+
+    g_scorePanelView = SCOREPANEL_CARD;
+    g_viewedInnings = 1;
+    drawFullScorePanel();
+    for (int j = 0; j <= 10; ++j) {
+        int shown = -1;
+        for (const auto& [x, picture] : frontAt(196 + 20 * j))
+            if (x == 210)
+                shown = picture;
+        EXPECT_EQ(j == 6, shown == keeperIcon) << "row " << j << " shows picture " << shown;
+    }
+    EXPECT_EQ("F Player19 *", textAtOr(230, 196 + 20 * 8));
+    EXPECT_EQ("F Player15", textAtOr(230, 196 + 20 * 4));
+}
+
 TEST_F(MatchPanels, SituationBoxLimitedOversAndSessions)
 {
     CMatch& m = liveMatch();
