@@ -1,6 +1,7 @@
 #pragma once
 // A twenty-over club match of the default world on the match screen, on
-// SDL's dummy driver: the user's side 1, tossed and entered by enterMatch;
+// SDL's dummy driver: the user's side 1 (or 2 when asked), tossed and
+// entered by enterMatch;
 // click() puts a widget in the clicked state and runs one logic tick.
 
 #include <gtest/gtest.h>
@@ -114,21 +115,22 @@ protected:
         ShellTest::TearDown();
     }
 
-    // A club match with the user's side 1, toss still to come.
-    CMatch& addMatch(int pair)
+    // A club match with the user's side `userSide` (1 home, 2 away), toss
+    // still to come.
+    CMatch& addMatch(int pair, int userSide = 1)
     {
         const std::vector<int32_t> clubs = defaultSeniorClubs();
         const int32_t home = clubs[static_cast<size_t>(2 * pair)];
         const int32_t away = clubs[static_cast<size_t>(2 * pair + 1)];
-        return appendClubMatch(800000 + pair, home, away, 1);
+        return appendClubMatch(800000 + pair, home, away, userSide);
     }
 
-    // The user wins the toss and takes `decision`, then the match screen
-    // opens.
+    // The user's side wins the toss and takes `decision`, then the match
+    // screen opens.
     CMatch& enterMatch(int32_t decision)
     {
         CMatch& m = *db_matches[0];
-        m.mi_tossWinner = m.mi_team1;
+        m.mi_tossWinner = m.mb_userSide2 ? m.mi_team2 : m.mi_team1;
         int32_t state = 0, chosen = 0;
         bool won = false;
         tossTheCoin(m, state, chosen, won);

@@ -616,6 +616,63 @@ TEST_F(PlayerDialogTest, TacticsPageShowsThePlansOfItsOwnBowlersKind)
     spinner.mi_bowlingType = keptTypes[1];
 }
 
+// The coach's side away and in the field: each plan row shows the plan its
+// bowler follows against that row's batsman, from the away side's sheet (the
+// home side's man in the same slot follows the other plans), and each bar
+// ranges over its own plan's balls beyond four.
+TEST_F(PlayerDialogTest, AwayBowlersPlanRowsEachFollowTheirOwnBatsman)
+{
+    addMatch(0, 2);
+    CMatch& m = enterMatch(2);
+    ASSERT_EQ(m.mi_team2, m.currentInnings().mi_fieldingTeam);
+    const int32_t slot = m.mi_endBowler1;
+    const int32_t a = m.mi_batsmanA, b = m.mi_batsmanB;
+    ASSERT_NE(a, b);
+    openOn(504, m.mi_curInnings, slot);
+    const int32_t player = m.currentInnings().mc_bowling[slot].mi_player;
+    const int32_t planClass = planClassOfBowlingType(db_players[static_cast<size_t>(player)].mi_bowlingType);
+    ASSERT_GE(planClass, 0);
+    std::vector<CBowlPlan>& table = *g_curBowlPlans[planClass];
+    ASSERT_GE(table.size(), 2u);
+    struct KeepTable {
+        std::vector<CBowlPlan>& table;
+        const std::vector<CBowlPlan> kept = table;
+        ~KeepTable() { table = kept; }
+    } keepTable{table};
+    const CBowlPlanBall ball{0, 0, 8001, 9001, 0, 5};
+    std::strcpy(table[0].ms_name, "Six balls");
+    table[0].mvo_balls.assign(6, ball);
+    std::strcpy(table[1].ms_name, "Three balls");
+    table[1].mvo_balls.assign(3, ball);
+
+    CMatchPlayer& entry = m.fieldingSheet().mc_players[slot];
+    CMatchPlayer& home = m.battingSheet().mc_players[slot];
+    ASSERT_EQ(player, entry.mi_player);
+    const struct {
+        int32_t planA, planB;
+        const char *nameA, *nameB, *firstA, *firstB;
+    } cases[] = {{0, 1, "Six balls", "Three balls", "Ball 1 of 6", "Ball 1 of 3"},
+                 {1, 0, "Three balls", "Six balls", "Ball 1 of 3", "Ball 1 of 6"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nameA);
+        entry.mi_bowlPlans[a] = c.planA;
+        entry.mi_bowlPlans[b] = c.planB;
+        home.mi_bowlPlans[a] = c.planB;
+        home.mi_bowlPlans[b] = c.planA;
+        CDrawList page;
+        buildTacticsPage(page, m);
+        EXPECT_EQ(c.nameA, textAtOr(page, 713, 199));
+        EXPECT_EQ(c.nameB, textAtOr(page, 713, 440));
+        EXPECT_EQ(c.firstA, textAtOr(page, 213, 256));
+        EXPECT_EQ(c.firstB, textAtOr(page, 213, 497));
+        CScrollBar* const longBar = c.planA == 0 ? g_planScrollBar1 : g_planScrollBar2;
+        CScrollBar* const shortBar = c.planA == 0 ? g_planScrollBar2 : g_planScrollBar1;
+        EXPECT_FALSE(longBar->mb_disabled);
+        EXPECT_EQ(2, longBar->mi_maximum);
+        EXPECT_TRUE(shortBar->mb_disabled);
+    }
+}
+
 TEST_F(PlayerDialogTest, InningsStatisticsSpiderDiagramAndPitchMap)
 {
     addMatch(0);
