@@ -279,7 +279,11 @@ TEST_F(CountrySides, TheSheetOfTheCoachsAOrUnder19SideOpensOnTheCountryScreen)
         record.mi_kind = 2;
         registerScreen(record, m_application->mvo_screens);
     }
-    registerScreen(countryScreenRecord(nullptr, nullptr), m_application->mvo_screens);
+    // The screen's record as the front end registers it; the widget block's
+    // links are put back as they were.
+    CSkinSet* const savedSkin = g_countryWidgets.mp_skin;
+    CWidgetBlock* const savedPanel = g_countryWidgets.mp_navigationPanel;
+    registerScreen(countryScreenRecord(savedSkin, savedPanel), m_application->mvo_screens);
     CAppShellSeam seam;
     installShellSeam(&seam);
     // A day of the October tournament, the days the career plays.
