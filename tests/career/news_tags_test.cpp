@@ -567,6 +567,46 @@ TEST_F(NewsTagsTest, SquadSentences)
     }
 }
 
+// A message's body expands its squad tags first and the other tags second:
+// the player tags and side tags that the squad sentences write are named in
+// the text, and a side tag reads the side that a squad tag has just set.
+TEST_F(NewsTagsTest, TheBodyExpandsItsSquadTagsBeforeTheOthers)
+{
+    struct Restore {
+        std::vector<CNewsTemplate> templates;
+        int32_t counter = g_messageCounter;
+        int32_t unread = g_unreadMessages;
+        ~Restore()
+        {
+            db_newsTemplates.swap(templates);
+            g_messageCounter = counter;
+            g_unreadMessages = unread;
+        }
+    } restore;
+    restore.templates.swap(db_newsTemplates);
+    db_newsTemplates = {{1, 9401, 0, 1, "<squadfull1> will play. <CLUBSQDS>. Next: <tm2>. "},
+                        {2, 9401, 0, 2, "Squad named "}};
+    addCountry(102, "Borealis A");
+    CCountry& side = db_countries[1];  // Borealis, id 2
+    side.mi_squads[1] = {4, 5};
+    side.mi_captains[1] = 5;
+    db_coaches.resize(1);
+    db_coaches[0].mi_countryPost = 2;
+
+    // Borealis name their one-day squad; Caldera (3) stand in the second
+    // side until the controlled sides are worked out.
+    CNewsItem item;
+    item.setKindAndDate(9401);
+    item.mi_side1 = 2;
+    item.mi_side2 = 3;
+    item.mi_side3 = 1;
+    postNews(item);
+    ASSERT_EQ(1u, db_coaches[0].mc_messages.size());
+    EXPECT_EQ("F.4 Surname4, First5 Surname5 (cap) will play. Teams you have to control: Borealis Borealis A. "
+              "Next: Borealis A.  ",
+              db_coaches[0].mc_messages[0].ms_body);
+}
+
 TEST_F(NewsTagsTest, InformationTagsDescribeThePlayer)
 {
     const std::string described = db_players[3].describe(2);

@@ -508,6 +508,67 @@ TEST_F(TurnoverTest, KeepingAndFieldingGrowTogetherTowardsTheDrawnTarget)
     }
 }
 
+// A keeper over 30 keeps his keeping and fielding, but his target is drawn
+// all the same, and so is that of any older player with keeping above 30:
+// each such draw moves on the numbers every later player gets.
+TEST_F(TurnoverTest, OlderKeepersDrawTheirTargetAndLaterPlayersGetTheNextNumbers)
+{
+    // A keeper of 32: batting of 50 under his floor of 56 (potential 80),
+    // keeping 60 and fielding 1; one draw of 13 for his target.
+    const int32_t keeper = addPlayer(32, 50, 80, 20, 20);
+    db_players[static_cast<size_t>(keeper)].mi_keeper = 1;
+    db_players[static_cast<size_t>(keeper)].mi_keepingCatching = 60;
+    db_players[static_cast<size_t>(keeper)].mi_keepingMovement = 1;
+    // A batsman of 24 growing by 1.5 towards 86, two of whose skills are
+    // reset near the target by a draw of 4 each (front foot and against pace).
+    auto addGrowing = [this]() {
+        const int32_t i = addPlayer(24, 66, 86, 20, 20);
+        CPlayer& p = db_players[static_cast<size_t>(i)];
+        p.mi_frontFoot = 90;
+        p.mi_backFoot = 98;
+        p.mi_offside = 10;
+        p.mi_vsPace = 97;
+        p.mi_vsSpin = 35;
+        return i;
+    };
+    const int32_t first = addGrowing();
+    // A batsman of 35 who is no keeper but keeps above 30: his batting falls
+    // by 2 without a draw, his target takes one.
+    const int32_t older = addPlayer(35, 60, 80, 20, 20);
+    db_players[static_cast<size_t>(older)].mi_keepingCatching = 45;
+    db_players[static_cast<size_t>(older)].mi_keepingMovement = 10;
+    const int32_t second = addGrowing();
+
+    // Seed 1 gives the draws 1804289383, 846930886, 1681692777, 1714636915,
+    // 1957747793, 424238335: the keeper takes the first, the first batsman
+    // the next two (846930886 % 4 = 2, 1681692777 % 4 = 1), the older player
+    // one, the second batsman the last two (1957747793 % 4 = 1,
+    // 424238335 % 4 = 3).
+    seedRandom(1);
+    updatePlayersAtSeasonEnd();
+
+    const CPlayer& k = db_players[static_cast<size_t>(keeper)];
+    EXPECT_EQ(60, k.mi_keepingCatching);
+    EXPECT_EQ(1, k.mi_keepingMovement);
+    EXPECT_EQ(56, k.mi_frontFoot);
+    EXPECT_EQ(56, k.mi_vsSpin);
+    EXPECT_EQ(20, k.mi_bowlSkill);
+    const CPlayer& a = db_players[static_cast<size_t>(first)];
+    EXPECT_EQ(86, a.mi_frontFoot);
+    EXPECT_EQ(85, a.mi_vsPace);
+    EXPECT_EQ(98, a.mi_backFoot);
+    EXPECT_EQ(11, a.mi_offside);
+    EXPECT_EQ(67, a.mi_onside);
+    EXPECT_EQ(36, a.mi_vsSpin);
+    const CPlayer& o = db_players[static_cast<size_t>(older)];
+    EXPECT_EQ(45, o.mi_keepingCatching);
+    EXPECT_EQ(10, o.mi_keepingMovement);
+    EXPECT_EQ(58, o.mi_frontFoot);
+    const CPlayer& b = db_players[static_cast<size_t>(second)];
+    EXPECT_EQ(85, b.mi_frontFoot);
+    EXPECT_EQ(87, b.mi_vsPace);
+}
+
 TEST_F(TurnoverTest, SeasonExperienceWeighsEachKindOfMatch)
 {
     // A batsman of 35 loses one point with 27 or more matches' experience

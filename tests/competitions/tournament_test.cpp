@@ -425,6 +425,148 @@ TEST_F(TournamentTest, SquadsPreparedForTheTwentyOverTournament)
     EXPECT_EQ(1, db_countries[6].mi_squadType);  // not an entrant
 }
 
+// Each computer-run entrant names its squads for the tournament at once:
+// the twenty-over squad and its captain for the world twenty-over event,
+// the one-day squad and its captain for every event. A side whose coach
+// keeps the squad duty of the tournament's format is asked for it instead
+// and its squads are left to him. Every side starts from squads of its first
+// eleven players and no captains, from which a captain can be chosen.
+TEST_F(TournamentTest, ComputerRunEntrantsNameTheirSquadsAndTheUsersSideIsAsked)
+{
+    // Eighteen players of each of countries 5, 6 and 7: two keepers, seven
+    // batsmen, five pace bowlers and four spinners. Returns the first eleven.
+    auto addSquadStock = [](int32_t country) {
+        std::vector<int32_t> eleven;
+        const char* roles = "kkbbbbbbbpppppssss";
+        for (int k = 0; roles[k]; ++k) {
+            const char role = roles[k];
+            const int32_t skill = 40 + (k * 13) % 50;
+            CPlayer p;
+            p.mi_id = static_cast<int32_t>(db_players.size());
+            std::snprintf(p.ms_surname, sizeof p.ms_surname, "Name%03d", p.mi_id);
+            std::snprintf(p.ms_firstName, sizeof p.ms_firstName, "First");
+            p.mi_nationality = country;
+            p.mi_secondNationality = -1;
+            p.mi_birthDay = 1;
+            p.mi_birthMonth = 1;
+            p.mi_birthYear = 1986;
+            const int32_t bat = role == 'b' || role == 'k' ? skill : skill / 3;
+            for (int32_t* v : {&p.mi_frontFoot, &p.mi_backFoot, &p.mi_offside, &p.mi_onside, &p.mi_vsPace,
+                               &p.mi_vsSpin})
+                *v = bat;
+            p.mi_baseBatting = bat;
+            p.mi_battingPotential = bat;
+            p.mi_keeper = role == 'k' ? 1 : 0;
+            p.mi_keepingCatching = role == 'k' ? skill : 10;
+            p.mi_keepingMovement = role == 'k' ? skill : 10;
+            p.mi_bowlingType = role == 'p' ? 1 : role == 's' ? 5 : 0;
+            const int32_t bowl = role == 'p' || role == 's' ? skill : 5;
+            p.mi_bowlSkill = p.mi_baseBowling = p.mi_consistency = p.mi_variation = p.mi_movement = bowl;
+            p.mi_fcPosition = role == 'b' ? 1 + k % 6 : role == 'k' ? 6 : 9;
+            p.mi_loPosition = p.mi_fcPosition;
+            p.mf_fitness = 100.0f;
+            p.mf_morale = 50.0f;
+            p.mf_battingForm = 50.0f;
+            p.mf_bowlingForm = 50.0f;
+            if (eleven.size() < 11)
+                eleven.push_back(p.mi_id);
+            db_players.push_back(p);
+        }
+        g_playerCount = static_cast<int32_t>(db_players.size());
+        return eleven;
+    };
+    const auto ofCountry = [](const std::vector<int32_t>& squad, int32_t country) {
+        return std::all_of(squad.begin(), squad.end(), [country](int32_t id) {
+            return id >= 0 && static_cast<size_t>(id) < db_players.size() &&
+                   db_players[static_cast<size_t>(id)].mi_nationality == country;
+        });
+    };
+    const auto holds = [](const std::vector<int32_t>& squad, int32_t id) {
+        return std::find(squad.begin(), squad.end(), id) != squad.end();
+    };
+    const auto askedFor = [](int32_t country) {
+        return std::any_of(news().begin(), news().end(),
+                           [country](const CCoachMessage& m) { return m.mi_kind == 6007 && m.mi_side1 == country; });
+    };
+    const auto country = [](int32_t id) -> CCountry& { return db_countries[static_cast<size_t>(id - 1)]; };
+
+    const struct {
+        int32_t tournament;
+        bool delegated;  // the user's coach has left the twenty-over matches to his assistant
+        bool twentyOver;
+    } cases[] = {{508, false, true}, {508, true, true}, {505, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tournament " << c.tournament << (c.delegated ? " delegated" : ""));
+        db_players.clear();
+        db_fixtures.clear();
+        db_competitions.clear();
+        db_tournaments.clear();
+        news().clear();
+        std::vector<int32_t> before[8];
+        for (int32_t id = 5; id <= 7; ++id) {
+            const float quality = country(id).mf_quality;
+            country(id) = CCountry();
+            country(id).mi_id = id;
+            country(id).mf_quality = quality;
+            before[id] = addSquadStock(id);
+            country(id).mi_squads[1] = before[id];
+            country(id).mi_squads[2] = before[id];
+        }
+        db_coaches[0] = CCoach();
+        db_coaches[0].mi_countryPost = 7;  // the user runs country 7
+        if (c.delegated)
+            db_coaches[0].delegateDuty(2, 7);
+        CTournament& t = addTournament(c.tournament, {{5, 6, 7}});
+        if (c.tournament == 505)
+            db_competitions.back().mi_format = 2;  // one-day internationals
+        t.generateSchedule();
+
+        for (int32_t id : {5, 6}) {
+            SCOPED_TRACE(testing::Message() << "computer-run country " << id);
+            const CCountry& side = country(id);
+            EXPECT_FALSE(askedFor(id));
+            if (c.twentyOver) {
+                EXPECT_EQ(16u, side.mi_squads[2].size());
+                EXPECT_TRUE(ofCountry(side.mi_squads[2], id));
+                EXPECT_EQ(1, side.mb_squadConfirmed[3]);
+                EXPECT_TRUE(holds(side.mi_squads[2], side.mi_captains[2]));
+            } else {
+                EXPECT_EQ(before[id], side.mi_squads[2]);
+                EXPECT_EQ(0, side.mb_squadConfirmed[3]);
+                EXPECT_EQ(-1, side.mi_captains[2]);
+            }
+            EXPECT_EQ(16u, side.mi_squads[1].size());
+            EXPECT_TRUE(ofCountry(side.mi_squads[1], id));
+            EXPECT_EQ(1, side.mb_squadConfirmed[2]);
+            EXPECT_TRUE(holds(side.mi_squads[1], side.mi_captains[1]));
+        }
+
+        // The user's country: asked for its squad unless its coach has left
+        // the tournament's format to his assistant, in which case the
+        // computer names it as for any other side.
+        const CCountry& user = country(7);
+        EXPECT_EQ(!c.delegated, askedFor(7));
+        if (c.delegated) {
+            EXPECT_EQ(16u, user.mi_squads[2].size());
+            EXPECT_TRUE(ofCountry(user.mi_squads[2], 7));
+            EXPECT_EQ(1, user.mb_squadConfirmed[3]);
+            EXPECT_TRUE(holds(user.mi_squads[2], user.mi_captains[2]));
+            EXPECT_EQ(16u, user.mi_squads[1].size());
+            EXPECT_EQ(1, user.mb_squadConfirmed[2]);
+            EXPECT_TRUE(holds(user.mi_squads[1], user.mi_captains[1]));
+        } else {
+            EXPECT_EQ(before[7], user.mi_squads[2]);
+            EXPECT_EQ(before[7], user.mi_squads[1]);
+            EXPECT_EQ(0, user.mb_squadConfirmed[2]);
+            EXPECT_EQ(0, user.mb_squadConfirmed[3]);
+            EXPECT_EQ(-1, user.mi_captains[1]);
+            EXPECT_EQ(-1, user.mi_captains[2]);
+        }
+        for (int32_t id = 5; id <= 7; ++id)
+            EXPECT_EQ(c.tournament == 508 ? 6 : 3, country(id).mi_squadType) << id;
+    }
+}
+
 TEST_F(TournamentTest, ContinentalGroupMatchesPutSquadEventsOnTheirTour)
 {
     // Last season's tour of the slot comes first in the table; only this

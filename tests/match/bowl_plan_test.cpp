@@ -206,6 +206,10 @@ TEST_F(BowlPlanTest, RestrictionFlagsComeFromTheSetupsOfTheGroup)
         {1, {{1, 5}}, 0, 1},         // four: 6
         {1, {{2, 5}}, 0, 0},         // none: 2
         {1, {{2, 5}, {0, 5}}, 1, 1}, // one delivery is enough
+        {1, {{0, 5}, {2, 5}}, 1, 1}, // ... wherever it stands in the plan
+        {1, {{1, 5}, {2, 5}, {2, 5}}, 0, 1},
+        {1, {{0, 5}, {1, 5}}, 1, 1}, // a later delivery with fewer does not undo it
+        {1, {{2, 5}, {0, 5}, {2, 5}}, 1, 1},
         {0, {{0, 5}}, 0, 0},         // no multi-day setups: the delivery is dropped
         {9, {{0, 5}}, 0, 0},         // no table for the group: counts 2
     };

@@ -264,6 +264,53 @@ TEST_F(PlanEditingTest, SavedPlanFlagsCountTheFieldersInsideTheCircle)
     db_fieldingPositions = savedPositions;
 }
 
+// One delivery with enough fielders inside the circle is enough, wherever it
+// stands in the plan: a later delivery with fewer does not take the flag away.
+TEST_F(PlanEditingTest, SavedPlanFlagsComeFromAnyOfItsDeliveries)
+{
+    // The tables are put back however the test ends.
+    struct Restore {
+        std::vector<CFieldSetup> setups = db_fieldSetupsT20;
+        std::vector<CFieldingPosition> positions = db_fieldingPositions;
+        ~Restore()
+        {
+            db_fieldSetupsT20 = setups;
+            db_fieldingPositions = positions;
+        }
+    } restore;
+    struct Case {
+        int32_t firstInside, secondInside;
+        uint8_t first, later;
+    };
+    const Case cases[] = {{7, 0, 1, 1}, {6, 0, 0, 1}, {7, 6, 1, 1}, {6, 5, 0, 1}, {0, 7, 1, 1}, {5, 5, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.firstInside << " then " << c.secondInside << " inside the circle");
+        // Setup 0 stands on positions 0..8, setup 1 on positions 9..17.
+        db_fieldingPositions.assign(18, CFieldingPosition());
+        for (int32_t k = 0; k < c.firstInside; ++k)
+            db_fieldingPositions[static_cast<size_t>(k)].mb_restricted = 1;
+        for (int32_t k = 0; k < c.secondInside; ++k)
+            db_fieldingPositions[static_cast<size_t>(9 + k)].mb_restricted = 1;
+        db_fieldSetupsT20.assign(2, CFieldSetup());
+        for (int32_t s = 0; s < 2; ++s) {
+            db_fieldSetupsT20[static_cast<size_t>(s)].mi_id = s;
+            for (int32_t k = 0; k < 9; ++k)
+                db_fieldSetupsT20[static_cast<size_t>(s)].mi_positions[k] = 9 * s + k;
+        }
+
+        CMatchPlayer bowler;
+        CBowlPlan mine = plan("Mine", 0, 2, 2, true);
+        mine.mvo_balls[0].mi_fieldSetup = 0;
+        mine.mvo_balls[1].mi_fieldSetup = 1;
+        (*g_curBowlPlans[0])[2] = mine;
+        openPlanEditing((*g_curBowlPlans[0])[2]);
+        changeEditedSide();
+        ASSERT_EQ(2, finishPlanEditing("Mine", &bowler, 4));
+        EXPECT_EQ(c.first, (*g_curBowlPlans[0])[2].mb_firstPowerplayOk);
+        EXPECT_EQ(c.later, (*g_curBowlPlans[0])[2].mb_laterPowerplayOk);
+    }
+}
+
 TEST_F(PlanEditingTest, NewPlansAndAPlanWithoutBalls)
 {
     std::vector<CBowlPlan>& wrist = *g_curBowlPlans[2];

@@ -17,6 +17,7 @@
 #include "competitions/tour.h"
 #include "competitions/tournament.h"
 #include "people/country.h"
+#include "data/date.h"
 #include "data/default_world.h"
 #include "gui/draw.h"
 #include "gui/draw_list.h"
@@ -858,22 +859,30 @@ TEST_F(NewsPanelsTest, SeriesLinesByStateAndSeason)
 }
 
 // A national coach's tour lines: home or away, the count of the tour's
-// format, and its dates on the second line in the title's column.
+// format, and its dates on the second line in the title's column: from the
+// month of its first day to the month of its last event, the start month's
+// year only when the tour runs into the next year.
 TEST_F(NewsPanelsTest, TourLinesOfANationalCoach)
 {
     ASSERT_TRUE(buildTournamentCareer(1));
+    // The career's half begins on 1 October 2012 (day 0 of season 375).
+    ASSERT_EQ(375, m_game.mo_date.mi_season);
     m_game.mi_gameMode = 1;
     db_series.clear();
     db_triSeries.clear();
     db_tournaments.clear();
     const std::string other = getCountry(getCountryIndex(2)).ms_name;
+    // Days of the season: 5 is 6 October, 30 the 31st, 31 is 1 November,
+    // 80 is 20 December and 100 is 9 January 2013.
     const struct {
         int32_t host, visitor, format;
         std::string title, count;
-    } cases[] = {{1, 2, 0, "Home vs " + other, "3 Tests"},
-                 {2, 1, 1, "Tour to " + other, "5 ODIs"},
-                 {1, 102, 0, "", "3 Matches"},
-                 {2, 1, 2, "Tour to " + other, "2 T20s"}};
+        int32_t startDay, endOffset;
+        const char* dates;
+    } cases[] = {{1, 2, 0, "Home vs " + other, "3 Tests", 5, 0, "Oct 2012"},
+                 {2, 1, 1, "Tour to " + other, "5 ODIs", 30, 1, "Oct - Nov 2012"},
+                 {1, 102, 0, "", "3 Matches", 5, 25, "Oct 2012"},
+                 {2, 1, 2, "Tour to " + other, "2 T20s", 80, 20, "Dec 2012 - Jan 2013"}};
     for (const auto& c : cases) {
         db_tours.clear();
         CTour t;
@@ -886,7 +895,11 @@ TEST_F(NewsPanelsTest, TourLinesOfANationalCoach)
         t.mi_testCount = 3;
         t.mi_odiCount = 5;
         t.mi_t20Count = 2;
-        t.mi_startDay = m_game.mo_date.mi_seasonDay + 5;
+        t.mi_startDay = c.startDay;
+        CTourEvent end;
+        end.mi_code = TOUR_EVENT_END;
+        end.mi_day = c.endOffset;
+        t.mvo_itinerary.push_back(end);
         db_tours.push_back(t);
         buildNewsLines();
         ASSERT_EQ(1u, g_newsLines.size()) << c.title;
@@ -897,7 +910,7 @@ TEST_F(NewsPanelsTest, TourLinesOfANationalCoach)
             EXPECT_EQ(c.title, textAt(list, 600, 120));
         }
         EXPECT_EQ(c.count, textAt(list, 875, 120)) << c.title;
-        EXPECT_EQ(std::string(db_tours[0].dateRangeText()), textAt(list, 600, 140)) << c.title;
+        EXPECT_EQ(c.dates, textAt(list, 600, 140)) << c.title;
         // The dates in yellow, in the panel's one font.
         const CDrawTextItem* title = nullptr;
         const CDrawTextItem* dates = nullptr;
@@ -925,18 +938,36 @@ TEST_F(NewsPanelsTest, SeriesLineTexts)
     db_tours.clear();
     db_triSeries.clear();
     db_tournaments.clear();
+    // Today is the first day of the October half of 2012 (season 375).
+    ASSERT_EQ(10, m_game.mo_date.mi_month);
+    ASSERT_EQ(2012, m_game.mo_date.mi_year);
+    ASSERT_EQ(375, m_game.mo_date.mi_season);
     const std::string other = getCountry(getCountryIndex(2)).ms_name;
-    CDate tomorrow = m_game.mo_date;
-    tomorrow.advanceDay();
+    struct Day {
+        int32_t day, month, year;
+    };
+    const Day today = {0, 0, 0};
+    // A series that begins today shows its state; one still to come its
+    // months, the start month's year only when the series runs into the next
+    // year.
     const struct {
         int32_t side1, side2, format, matches;
-        bool later;
+        Day start, end;
         const char* right;
+        const char* second;
     } cases[] = {
-        {1, 2, 0, 1, false, "1 Test"},    {1, 2, 0, 3, true, "3 Tests"},     {1, 99, 0, 3, false, "3 Tests"},
-        {1, 100, 0, 1, false, "1 Match"}, {1, 102, 0, 3, true, "3 Matches"}, {2, 1, 1, 1, false, "1 ODI"},
-        {2, 1, 1, 5, true, "5 ODIs"},     {100, 1, 1, 1, false, "1 Match"},  {1, 102, 1, 4, false, "4 Matches"},
-        {1, 2, 2, 1, false, "1 T20"},     {1, 102, 2, 3, true, "3 T20s"},    {1, 2, 3, 3, false, ""},
+        {1, 2, 0, 1, today, {5, 10, 2012}, "1 Test", "The series is level at 0-0"},
+        {1, 2, 0, 3, {20, 10, 2012}, {9, 11, 2012}, "3 Tests", "Oct - Nov 2012"},
+        {1, 99, 0, 3, today, {2, 11, 2012}, "3 Tests", "The series is level at 0-0"},
+        {1, 100, 0, 1, today, {4, 10, 2012}, "1 Match", "The series is level at 0-0"},
+        {1, 102, 0, 3, {28, 12, 2012}, {20, 1, 2013}, "3 Matches", "Dec 2012 - Jan 2013"},
+        {2, 1, 1, 1, today, {1, 10, 2012}, "1 ODI", "The series is level at 0-0"},
+        {2, 1, 1, 5, {2, 10, 2012}, {31, 10, 2012}, "5 ODIs", "Oct 2012"},
+        {100, 1, 1, 1, today, {1, 10, 2012}, "1 Match", "The series is level at 0-0"},
+        {1, 102, 1, 4, today, {8, 10, 2012}, "4 Matches", "The series is level at 0-0"},
+        {1, 2, 2, 1, today, {1, 10, 2012}, "1 T20", "The series is level at 0-0"},
+        {1, 102, 2, 3, {30, 11, 2012}, {2, 12, 2012}, "3 T20s", "Nov - Dec 2012"},
+        {1, 2, 3, 3, today, {9, 10, 2012}, "", "The series is level at 0-0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.side1) + " v " + std::to_string(c.side2) + " format " +
@@ -950,7 +981,16 @@ TEST_F(NewsPanelsTest, SeriesLineTexts)
         s.mi_side2 = c.side2;
         s.mi_format = c.format;
         s.mi_matches = c.matches;
-        s.mo_startDate = c.later ? tomorrow : m_game.mo_date;
+        if (c.start.month == 0) {
+            s.mo_startDate = m_game.mo_date;
+        } else {
+            s.mo_startDate.mi_day = c.start.day;
+            s.mo_startDate.mi_month = c.start.month;
+            s.mo_startDate.mi_year = c.start.year;
+        }
+        s.mo_endDate.mi_day = c.end.day;
+        s.mo_endDate.mi_month = c.end.month;
+        s.mo_endDate.mi_year = c.end.year;
         db_series.push_back(s);
         buildNewsLines();
         ASSERT_EQ(1u, g_newsLines.size());
@@ -963,9 +1003,33 @@ TEST_F(NewsPanelsTest, SeriesLineTexts)
             EXPECT_EQ("Tour to " + other, textAt(list, 600, 120));
         }
         EXPECT_EQ(c.right, textAt(list, 875, 120));
-        const CSeries& shown = db_series[0];
-        EXPECT_EQ(std::string(c.later ? shown.dateRangeText() : shown.stateText()), textAt(list, 600, 140));
+        EXPECT_EQ(c.second, textAt(list, 600, 140));
     }
+
+    // In the April half (today 10 September 2012, day 162 of season 374) a
+    // series may begin late in September and end in October.
+    makeSeasonDate(374, 162, m_game.mo_date);
+    db_series.clear();
+    CSeries late;
+    late.mi_id = 651;
+    late.mi_season = 374;
+    late.mi_state = kSeriesRunning;
+    late.mi_side1 = 1;
+    late.mi_side2 = 2;
+    late.mi_format = 1;
+    late.mi_matches = 5;
+    late.mo_startDate.mi_day = 26;
+    late.mo_startDate.mi_month = 9;
+    late.mo_startDate.mi_year = 2012;
+    late.mo_endDate.mi_day = 7;
+    late.mo_endDate.mi_month = 10;
+    late.mo_endDate.mi_year = 2012;
+    db_series.push_back(late);
+    buildNewsLines();
+    ASSERT_EQ(1u, g_newsLines.size());
+    CDrawList list;
+    drawNewsPanels(list, 0);
+    EXPECT_EQ("Sep - Oct 2012", textAt(list, 600, 140));
 }
 
 // A tournament's line: with a host, "%s in %s" and the format's word; without
@@ -994,29 +1058,55 @@ TEST_F(NewsPanelsTest, TournamentLineTexts)
     tournament.mvo_firstStage[0].mvo_rows[0].mi_team = 1;
     db_tournaments.push_back(tournament);
     const std::string host = getCountry(getCountryIndex(3)).ms_name;
+    // The dates run from the month of the first day of the tournament's
+    // matches to the month of its last, days of the October half of 2012
+    // (season 375): 0 is 1 October, 20 the 21st, 40 is 10 November, 85 is
+    // 25 December and 100 is 9 January 2013.
+    ASSERT_EQ(375, m_game.mo_date.mi_season);
     const struct {
         int32_t host, format, stage;
         std::string title, right;
-        bool labels;
+        int32_t firstDay, lastDay;
+        const char* dates;
     } cases[] = {
-        {3, 1, 1, "Cup in " + host, "Tests", false}, {3, 2, 1, "Cup in " + host, "ODIs", false},
-        {3, 8, 1, "Cup in " + host, "T20s", false},  {3, 3, 1, "Cup in " + host, "", false},
-        {-1, 1, 1, "Cup", "FC", false},              {-1, 2, 1, "Cup", "ODIs", false},
-        {-1, 8, 1, "Cup", "T20s", false},            {-1, 4, 1, "Cup", "", false},
+        {3, 1, 1, "Cup in " + host, "Tests", 0, 0, "Oct 2012"},
+        {3, 2, 1, "Cup in " + host, "ODIs", 20, 40, "Oct - Nov 2012"},
+        {3, 8, 1, "Cup in " + host, "T20s", 85, 100, "Dec 2012 - Jan 2013"},
+        {3, 3, 1, "Cup in " + host, "", 40, 45, "Nov 2012"},
+        {-1, 1, 1, "Cup", "FC", 20, 40, "Oct - Nov 2012"},
+        {-1, 2, 1, "Cup", "ODIs", 0, 30, "Oct 2012"},
+        {-1, 8, 1, "Cup", "T20s", 85, 100, "Dec 2012 - Jan 2013"},
+        {-1, 4, 1, "Cup", "", 30, 31, "Oct - Nov 2012"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title + " format " + std::to_string(c.format));
         db_competitions.back().mi_format = c.format;
         db_tournaments.back().mi_host = c.host;
         db_tournaments.back().mi_curstage = c.stage;
+        db_tournaments.back().mi_firstDay = c.firstDay;
+        db_tournaments.back().mi_lastDay = c.lastDay;
         buildNewsLines();
         ASSERT_EQ(1u, g_newsLines.size());
         CDrawList list;
         drawNewsPanels(list, 0);
         EXPECT_EQ(c.title, textAt(list, 600, 120));
         EXPECT_EQ(c.right, textAt(list, 875, 120));
-        EXPECT_EQ(std::string(db_tournaments.back().dateRangeText()), textAt(list, 600, 140));
+        EXPECT_EQ(c.dates, textAt(list, 600, 140));
     }
+
+    // A tournament of the April half (season 374) that runs from 25
+    // September (day 177) to 8 October (day 190).
+    makeSeasonDate(374, 150, m_game.mo_date);
+    db_competitions.back().mi_season = 374;
+    db_competitions.back().mi_format = 8;
+    db_tournaments.back().mi_host = 3;
+    db_tournaments.back().mi_firstDay = 177;
+    db_tournaments.back().mi_lastDay = 190;
+    buildNewsLines();
+    ASSERT_EQ(1u, g_newsLines.size());
+    CDrawList list;
+    drawNewsPanels(list, 0);
+    EXPECT_EQ("Sep - Oct 2012", textAt(list, 600, 140));
 }
 
 // A national coach's lines lead to their screens: a tournament to the
