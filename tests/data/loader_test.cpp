@@ -1237,3 +1237,53 @@ TEST_F(LoaderTest, DamagedCalendarTablesAndTablesCutAtALineEndStopTheLoadNamingT
         EXPECT_TRUE(logContains(("Database load stopped: " + c.reason).c_str()));
     }
 }
+
+// A side entered in the tournament needs eight players of its country, so
+// that no more than seven of a squad of fifteen are made up: England (side
+// 1, an entrant of tournament 508) with seven players stops the load, with
+// eight it loads.
+TEST_F(LoaderTest, ATournamentEntrantNeedsEightPlayersOfItsCountry)
+{
+    ASSERT_TRUE(fileExists("db/wtt/info.dbj")) << "run from the game folder";
+    const std::vector<uint8_t> bytes = fileBytes("db/wtt/players.cd9");
+    const std::string text(bytes.begin(), bytes.end());
+    for (const int kept : {7, 8}) {
+        SCOPED_TRACE(kept);
+        resetDatabase();
+        for (const std::string& f : {m_mirror, m_base}) {
+            std::filesystem::remove_all(f);
+            std::filesystem::create_directory(f);
+        }
+        copyDefaultDatabase(m_base, {});
+        // Every line, but only the first `kept` of nationality 1 (the
+        // seventh column).
+        std::string out;
+        int english = 0;
+        for (size_t at = 0; at < text.size();) {
+            size_t end = text.find('\n', at);
+            end = end == std::string::npos ? text.size() : end + 1;
+            const std::string line = text.substr(at, end - at);
+            size_t column = 0;
+            for (int commas = 0; commas < 6 && column != std::string::npos; ++commas)
+                column = line.find(',', column) + 1;
+            const bool englishman = line.compare(column, 2, "1,") == 0;
+            if (!englishman || ++english <= kept)
+                out += line;
+            at = end;
+        }
+        ASSERT_GT(english, 8);
+        writeText(m_base + "/players.cd9", out);
+        stopLogCapture();
+        startLogCapture();
+        const std::vector<int> results = loadAll();
+        ASSERT_FALSE(results.empty());
+        if (kept == 7) {
+            EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, -1}), results);
+            EXPECT_EQ("players.cd9 holds 7 players of England, entered in tournament 508: most of its squad of 15 "
+                      "would be made up",
+                      databaseLoadStopReason());
+        } else {
+            EXPECT_EQ(kLoadComplete, results.back()) << databaseLoadStopReason();
+        }
+    }
+}
