@@ -168,18 +168,15 @@ bool readTourEventsCsv()
 bool readTourEventsBinary()
 {
     db_tourEvents.clear();
+    const std::string path = tablePath("db010105.dbj");
     std::vector<uint8_t> bytes;
-    if (!readWholeFile(tablePath("db010105.dbj"), bytes)) {
-        logTableError("tour events all");
+    if (!openBinaryTable(path, "tour events all", bytes))
         return false;
-    }
-    logTableSuccess("tour events all");
     ByteReader in(bytes);
-    const int32_t count = in.i32();
-    if (!in.ok() || !in.canHold(count, kTourEventRecordSize)) {
-        logMessage("tour events: count %d does not fit the file", count);
-    }
-    for (int32_t i = 0; i < count && in.ok() && in.canHold(1, kTourEventRecordSize); ++i) {
+    // A count the file cannot hold reads the whole events it holds, and the
+    // rest count as lost from the table.
+    const int32_t count = readTableCount(in, kTourEventRecordSize, path);
+    for (int32_t i = 0; i < count; ++i) {
         CTourEvent e;
         e.mi_slot = in.i32();
         e.mi_code = in.i32();
@@ -199,21 +196,23 @@ bool readTourEventsBinary()
 bool readToursBinary()
 {
     db_tours.clear();
+    const std::string path = tablePath("db170795.dbj");
     std::vector<uint8_t> bytes;
-    if (!readWholeFile(tablePath("db170795.dbj"), bytes)) {
-        logTableError("tours binary");
+    if (!openBinaryTable(path, "tours binary", bytes))
         return false;
-    }
-    logMessage("SUCCESS reading tours binary from %s...", tableFolderWord());
     ByteReader in(bytes);
-    const int32_t count = in.i32();
-    if (in.ok() && in.canHold(count, kSmallestTourRecord))
-        db_tours.reserve(static_cast<size_t>(count));
+    // A count the file cannot hold at the smallest record is cut to what
+    // it can; the records it promised beyond that are lost.
+    const int32_t count = readTableCount(in, kSmallestTourRecord, path);
+    db_tours.reserve(static_cast<size_t>(count));
     CTour work;
-    for (int32_t i = 0; i < count && in.ok(); ++i) {
-        // A record must be whole to be taken: a short one ends the table.
-        if (!in.canHold(1, kSmallestTourRecord))
+    for (int32_t i = 0; i < count; ++i) {
+        // A record must be whole to be taken: a short one ends the table,
+        // and it and the records after it are lost.
+        if (!in.canHold(1, kSmallestTourRecord)) {
+            logTableKept(i, count, path);
             break;
+        }
         const int32_t slot = in.i32();
         const int32_t format = in.i32();
         const int32_t season = in.i32();
@@ -230,8 +229,10 @@ bool readToursBinary()
             setting1 = in.i32();
             setting2 = in.i32();
         }
-        if (!in.ok())
+        if (!in.ok()) {
+            logTableKept(i, count, path);
             break;
+        }
         work.mi_id = static_cast<int32_t>(db_tours.size());
         work.mi_slot = slot;
         work.mi_format = format;

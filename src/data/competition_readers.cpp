@@ -436,7 +436,14 @@ bool Read_Tournaments()
         CTournament t;
         t.mi_id = readIntField();
         if (t.mi_id < kFirstTournamentId || t.mi_id > kLastTournamentId) {
-            if (t.mi_id != 0 || !textLineEnded())
+            // An empty line or an id of 0 or less marks the end; any other
+            // id outside the range is a damaged line, and the table still
+            // ends there.
+            if (t.mi_id > 0)
+                logRecordRefused(static_cast<int32_t>(db_tournaments.size()),
+                                 "tournament id %d is outside %d..%d: the table ends there", t.mi_id,
+                                 kFirstTournamentId, kLastTournamentId);
+            else if (t.mi_id != 0 || !textLineEnded())
                 logMessage("Tournament id %d in %s is outside %d..%d: the table ends there", t.mi_id,
                            checkedTablePath().c_str(), kFirstTournamentId, kLastTournamentId);
             break;

@@ -12,6 +12,9 @@
 
 #include "world/cricket.h"
 #include "world/news.h"
+#include "competitions/competition.h"
+#include "competitions/tour.h"
+#include "competitions/tournament.h"
 #include "competitions/tours_files.h"
 #include "data/competition_readers.h"
 #include "data/countries_table.h"
@@ -74,6 +77,14 @@ int stopLoad(const std::string& what)
     return -1;
 }
 
+// The name of the table file the last reader opened (its folder left off).
+std::string checkedTableFile()
+{
+    const std::string& path = checkedTablePath();
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 // The table just read, named by its file, when it lost records: refused
 // lines, or fewer records than its count. A world that such a table
 // describes only in part does not start. Empty when it was read whole.
@@ -82,11 +93,146 @@ std::string tableLoss()
     const int32_t lost = recordsLostFromTable();
     if (lost <= 0)
         return {};
-    const std::string& path = checkedTablePath();
-    const size_t slash = path.find_last_of('/');
-    const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
-    return file + " is damaged: " + std::to_string(lost) + (lost == 1 ? " record" : " records") +
+    return checkedTableFile() + " is damaged: " + std::to_string(lost) + (lost == 1 ? " record" : " records") +
            " could not be read";
+}
+
+// The checks below hold a world of players to the tables its career cannot
+// do without: the clubs its players and leagues name, the tournaments and
+// tours of its calendar and their events and round dates, and enough
+// players for every side entered in a tournament. A world without players
+// (a placeholder world) is not held to them.
+
+// The most players that may name one missing club before the clubs table is
+// taken to have lost it: a stray id or two is cleaned up, a whole eleven is
+// not a stray.
+constexpr int32_t kMostPlayersOfAMissingClub = 10;
+// The squad a tournament entrant picks, and the fewest players of its own a
+// side needs so that most of that squad is not made up.
+constexpr int32_t kTournamentSquad = 15;
+constexpr int32_t kFewestEntrantPlayers = kTournamentSquad / 2 + 1;
+// Tournament ids; a tour whose slot is one of them visits that tournament.
+constexpr int32_t kFirstTournamentSlot = 505;
+constexpr int32_t kLastTournamentSlot = 550;
+
+// Which form of a table the loader reads: its text file when that is in BASE.
+std::string textOrBinaryName(const char* textName, const char* binaryName)
+{
+    return textTableInFolder(g_basePath, textName) ? textName : binaryName;
+}
+
+// A club that many players name and the clubs table does not hold; empty
+// when there is none. Run before the clean-up of club ids.
+std::string clubLostFromPlayers()
+{
+    std::vector<std::pair<int32_t, int32_t>> missing; // club id, players naming it
+    for (const CPlayer& player : db_players) {
+        for (int32_t club : {player.mi_nhTeam, player.mi_shTeam, player.mi_islTeam, player.mi_bblTeam}) {
+            // Ids below 1000 name no club (the squads skip them too); a
+            // club the table leaves out by its class is no loss.
+            if (club < 1000 || isTeamIdKnown(club) || isDroppedClub(club))
+                continue;
+            auto it = std::find_if(missing.begin(), missing.end(), [club](const auto& m) { return m.first == club; });
+            if (it == missing.end())
+                missing.push_back({club, 1});
+            else
+                ++it->second;
+        }
+    }
+    for (const auto& [club, players] : missing) {
+        if (players > kMostPlayersOfAMissingClub)
+            return textOrBinaryName("teams.cd9", "db131184.dbj") + " has lost club " + std::to_string(club) +
+                   ", which " + std::to_string(players) + " players of " +
+                   textOrBinaryName("players.cd9", "db240782.dbj") + " play for";
+    }
+    return {};
+}
+
+// A club that a league names in its team slots and the clubs table does not
+// hold; empty when there is none.
+std::string clubLostFromCompetitions(const std::string& competitionsTable)
+{
+    for (const CCompetition& competition : db_competitions) {
+        for (int32_t side : competition.mai_teams) {
+            // Side ids from 1000 up are clubs; below them, the countries. A
+            // club the table leaves out by its class is no loss.
+            if (side >= 1000 && !isTeamIdKnown(side) && !isDroppedClub(side))
+                return textOrBinaryName("teams.cd9", "db131184.dbj") + " has lost club " + std::to_string(side) +
+                       ", which competition " + std::to_string(competition.mi_id) + " of " + competitionsTable +
+                       " holds";
+        }
+    }
+    return {};
+}
+
+bool isTournamentSlot(int32_t slot)
+{
+    return slot >= kFirstTournamentSlot && slot <= kLastTournamentSlot;
+}
+
+// The tournament table the loader read at step 6.
+std::string g_tournamentsTable = "tournaments.csv";
+
+// The tours read at step 12 against the tournaments and the tour events: a
+// tournament a tour visits that the tournaments table does not hold, or a
+// tour whose slot has no event. Empty when each is there.
+std::string tourLoss()
+{
+    for (const CTour& tour : db_tours) {
+        if (isTournamentSlot(tour.mi_slot) && !tournamentExists(tour.mi_slot))
+            return g_tournamentsTable + " has lost tournament " + std::to_string(tour.mi_slot) +
+                   ", which the tours of db170795.dbj visit";
+        if (std::none_of(db_tourEvents.begin(), db_tourEvents.end(),
+                         [&tour](const CTourEvent& e) { return e.mi_slot == tour.mi_slot; }))
+            return "db010105.dbj holds no event of tour slot " + std::to_string(tour.mi_slot) +
+                   ", which the tours of db170795.dbj name";
+    }
+    return {};
+}
+
+// The tournaments the tours visit against their round dates and their
+// entrants' players: a group with no round date, or an entrant side with too
+// few players of its own that most of its squad would be made up. Empty
+// when each tournament can be played.
+std::string tournamentLoss()
+{
+    std::vector<int32_t> visited;
+    for (const CTour& tour : db_tours) {
+        if (isTournamentSlot(tour.mi_slot) && tournamentExists(tour.mi_slot) &&
+            std::find(visited.begin(), visited.end(), tour.mi_slot) == visited.end())
+            visited.push_back(tour.mi_slot);
+    }
+    for (int32_t id : visited) {
+        const CTournament& t = getTournament(getTournamentIndex(id));
+        const std::pair<const std::vector<CTournamentGroup>*, int32_t> stages[] = {{&t.mvo_firstStage, 1},
+                                                                                   {&t.mvo_secondStage, 11}};
+        for (const auto& [groups, firstCode] : stages) {
+            for (size_t g = 0; g < groups->size(); ++g) {
+                if ((*groups)[g].mvo_roundDates.empty())
+                    return "db281159.dbj gives no round date to group " +
+                           std::to_string(firstCode + static_cast<int32_t>(g)) + " of tournament " +
+                           std::to_string(id);
+            }
+        }
+        for (const CTournamentEntrant& entrant : t.mvo_entrants) {
+            const int32_t side = tournamentEntrantSide(entrant);
+            // International sides only (full, 'A' and U19): their squads
+            // are picked from the players of their country.
+            if (side < 1 || side >= 300 || !countryExists(side))
+                continue;
+            const CCountry& country = db_countries[static_cast<size_t>(getCountryIndex(side))];
+            const int32_t base = side >= 200 ? side - 200 : side >= 100 ? side - 100 : side;
+            const auto players = std::count_if(db_players.begin(), db_players.end(), [base](const CPlayer& p) {
+                return p.mb_excluded == 0 && p.mi_nationality == base;
+            });
+            if (players < kFewestEntrantPlayers)
+                return textOrBinaryName("players.cd9", "db240782.dbj") + " holds " + std::to_string(players) +
+                       (players == 1 ? " player" : " players") + " of " + country.ms_name +
+                       ", entered in tournament " + std::to_string(id) + ": most of its squad of " +
+                       std::to_string(kTournamentSquad) + " would be made up";
+        }
+    }
+    return {};
 }
 
 // The records file of a global store and the kind the store takes.
@@ -227,6 +373,8 @@ std::string loadStep1()
         addDefaultTeam();
         logMessage("Added extra team as can't exist with 0");
     }
+    if (std::string why = clubLostFromPlayers(); !why.empty())
+        return why;
     cleanUpClubIds();
     g_teamCount = static_cast<int32_t>(db_teams.size());
     rebuildTeamSquads();
@@ -261,16 +409,54 @@ void loadStep3()
     }
 }
 
-void loadStep6()
+// Why the load stops at step 6 (a world of players whose tournaments table
+// is missing, gives nothing or lost records, or whose leagues name clubs
+// the clubs table has lost); empty when the step stands.
+std::string loadStep6()
 {
     readTextOrBinaryTable("competitions.csv", Read_Competitions, {}, Read_CompetitionsBinary, {});
+    const std::string competitionsTable = db_players.empty() ? "" : textOrBinaryName("competitions.csv", "db090358.dbj");
     // tournaments.csv is looked for where the competitions were found.
     const char* folder = g_useMirror ? g_mirrorPath : g_basePath;
-    if (textTableInFolder(folder, "tournaments.csv"))
-        tryBothFolders(Read_Tournaments);
-    else
-        tryBothFolders(Read_TournamentsBinary);
+    const bool text = textTableInFolder(folder, "tournaments.csv");
+    g_tournamentsTable = text ? "tournaments.csv" : "db141202.dbj";
+    startTableChecks({});
+    tryBothFolders(text ? Read_Tournaments : Read_TournamentsBinary);
+    const bool read = checkedTableFile() == g_tournamentsTable;
+    const std::string why = read ? tableLoss() : std::string();
     tryBothFolders(Read_GameFix);
+    if (db_players.empty())
+        return {};
+    if (!why.empty())
+        return why;
+    if (db_tournaments.empty())
+        return "no tournament was read from tournaments.csv or db141202.dbj";
+    return clubLostFromCompetitions(competitionsTable);
+}
+
+// Why the load stops at step 12 (a world of players whose tour events or
+// tours are missing, give nothing or lost records, or whose tours visit a
+// tournament or name a slot that is not there); empty when the step stands.
+std::string loadStep12()
+{
+    tryBothFolders(readTourEventsCsv);
+    startTableChecks({});
+    tryBothFolders(readTourEventsBinary);
+    std::string eventsLoss = checkedTableFile() == "db010105.dbj" ? tableLoss() : std::string();
+    startTableChecks({});
+    tryBothFolders(readToursBinary);
+    std::string toursLoss = checkedTableFile() == "db170795.dbj" ? tableLoss() : std::string();
+    if (db_players.empty())
+        return {};
+    if (!eventsLoss.empty())
+        return eventsLoss;
+    if (!toursLoss.empty())
+        return toursLoss;
+    if (db_tourEvents.empty())
+        return "no tour event was read from db010105.dbj";
+    if (db_tours.empty())
+        return "no tour was read from db170795.dbj";
+    return tourLoss();
 }
 
 void loadStep14()
@@ -291,15 +477,38 @@ void loadStep14()
     }
 }
 
-void loadStep17()
+// Why the load stops at step 17 (a world of players whose tournament rounds
+// are missing, give nothing or lost records, or leave a group of a visited
+// tournament without a round date, or whose tournament entrants would field
+// squads mostly made up); empty when the step stands.
+std::string loadStep17()
 {
     createMissingCoaches();
     g_useMirror = 0;
-    Read_TournamentRounds();
+    const bool roundsOpened = Read_TournamentRounds();
+    std::string why;
+    if (!db_players.empty() && !db_tournaments.empty()) {
+        if (!roundsOpened)
+            why = "db281159.dbj is missing";
+        else if (std::string loss = tableLoss(); !loss.empty())
+            why = loss;
+        else if (std::none_of(db_tournaments.begin(), db_tournaments.end(), [](const CTournament& t) {
+                     return !t.mvo_extraRoundDates.empty() || !t.mvo_quarterFinalDates.empty() ||
+                            !t.mvo_semiFinalDates.empty() || !t.mvo_finalDates.empty() ||
+                            std::any_of(t.mvo_firstStage.begin(), t.mvo_firstStage.end(),
+                                        [](const CTournamentGroup& g) { return !g.mvo_roundDates.empty(); });
+                 }))
+            why = "no tournament round was read from db281159.dbj";
+        else
+            why = tournamentLoss();
+    }
+    if (!why.empty())
+        return why;
     tryBothFolders(loadBallByBallData);
     appendAuctions();
     tryBothFolders(readNewsFile);
     g_playerCount = getPlayerCount();
+    return {};
 }
 
 } // namespace
@@ -399,7 +608,8 @@ int loadDatabase(int CURSEQ)
         readTextOrBinaryTable("staff.csv", Read_Staff, {}, Read_StaffBinary, Write_Staff);
         break;
     case 6:
-        loadStep6();
+        if (const std::string why = loadStep6(); !why.empty())
+            return stopLoad(why);
         break;
     case 7:
         readTextOrBinaryTable("rounds.csv", Read_Rounds, {}, Read_RoundsBinary, {});
@@ -416,9 +626,8 @@ int loadDatabase(int CURSEQ)
     case 11:
         break;
     case 12:
-        tryBothFolders(readTourEventsCsv);
-        tryBothFolders(readTourEventsBinary);
-        tryBothFolders(readToursBinary);
+        if (const std::string why = loadStep12(); !why.empty())
+            return stopLoad(why);
         break;
     case 13:
         tryBothFolders(Read_TestRankings);
@@ -436,7 +645,8 @@ int loadDatabase(int CURSEQ)
             return stopLoad("dl.dat does not hold its 300 rows");
         break;
     case 17:
-        loadStep17();
+        if (const std::string why = loadStep17(); !why.empty())
+            return stopLoad(why);
         break;
     default:
         return CURSEQ;

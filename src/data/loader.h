@@ -13,6 +13,20 @@
 // the countries gave none or lost records, step 4 when seasons.csv gave no
 // season, step 16 when dl.dat is short of its 300 rows. Each is logged.
 //
+// A world of players is also held to the tables of its tournament calendar
+// and to the clubs its players and leagues name; a world without players is
+// not. The load stops at step 1 when eleven or more players name one club
+// the clubs table does not hold; at step 6 when the tournaments table lost
+// records or gave none, or a league names a club (an id from 1000 up) that
+// is not there; at step 12 when the tour events (db010105.dbj) or the tours
+// (db170795.dbj) lost records or gave none, a tour visits a tournament the
+// tournaments table does not hold, or names a slot with no event; and at
+// step 17, when the world has tournaments, when db281159.dbj is missing,
+// lost records or gave no round date, a group of a tournament a tour visits
+// has no round date, or an international side entered in such a tournament
+// has fewer than eight players of its country (most of a squad of fifteen
+// would be made up).
+//
 // Each table is looked for in the edits folder first and the installed
 // folder second; where a table has a text and a binary form, a text file in
 // the installed folder is preferred and its binary copy is then written into

@@ -1,6 +1,8 @@
 #include "people/clubs_table.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "people/affiliates.h"
 #include "world/cricket.h"
@@ -110,12 +112,16 @@ bool checkTeamRanges(CTeam& t, int32_t record)
     return true;
 }
 
+// The clubs of class 0 or less the last read of the table left out.
+std::vector<int32_t> g_droppedClubs;
+
 // A club of class 0 or less is never added; one that is gets its
 // finances.
 bool keepClub(CTeam& t, int32_t record)
 {
     if (t.mi_class <= 0) {
         logRecordDropped(record, "club %d (%s) has class %d", t.mi_id, t.ms_name, t.mi_class);
+        g_droppedClubs.push_back(t.mi_id);
         return false;
     }
     t.initFinances();
@@ -143,11 +149,16 @@ void readTeamRecord(ByteReader& in, CTeam& t)
 bool Read_TeamsFile(const char* path)
 {
     db_teams.clear();
+    g_droppedClubs.clear();
     if (!openTextTable(path, "teams.cd9"))
         return false;
     // A club is a large record: the working copy lives on the heap.
     auto working = std::make_unique<CTeam>();
+    // Records are numbered by their line (from 0, as in the binary table),
+    // whether or not the lines before them were kept.
+    int32_t record = -1;
     while (textTableHasMore()) {
+        ++record;
         CTeam& t = *working;
         t.reset();
         t.mi_class = readIntField();
@@ -163,15 +174,14 @@ bool Read_TeamsFile(const char* path)
             t.mi_coach = -1;
         t.mi_homeGround = readIntField();
         t.mi_tier = readIntField();
-        t.mb_offered = checkedFlag(readIntField(), static_cast<int32_t>(db_teams.size()), "not offered") == 0 ? 1 : 0;
+        t.mb_offered = checkedFlag(readIntField(), record, "not offered") == 0 ? 1 : 0;
         readIntField(); // not used
         readIntField(); // not used
         t.mi_secondXiGround = readIntField();
         t.mi_kind = readIntField();
         t.mi_parent = readIntField('\n');
-        const int32_t record = static_cast<int32_t>(db_teams.size());
         if (textLineWasShort()) {
-            logRecordRefused(record, "the line lacks fields");
+            logRecordRefused(record, "line %d (club %d, %s) lacks fields", record + 1, t.mi_id, t.ms_name);
             continue;
         }
         if (!tableHasRoom(db_teams.size(), kTeamRecordCap))
@@ -181,7 +191,7 @@ bool Read_TeamsFile(const char* path)
         // A club of class 0 is left out by design; one whose class could
         // not be read is a damaged line.
         if (classUnreadable)
-            logRecordRefused(record, "its class is no number");
+            logRecordRefused(record, "line %d (club %d, %s): its class is no number", record + 1, t.mi_id, t.ms_name);
         else if (keepClub(t, record))
             addTeam(t);
     }
@@ -197,6 +207,7 @@ bool Read_Teams()
 bool Read_TeamsBinaryFile(const char* path)
 {
     db_teams.clear();
+    g_droppedClubs.clear();
     auto working = std::make_unique<CTeam>();
     bool read = readBinaryTable(
         path, "teams binary", kTeamRecordSize,
@@ -212,6 +223,11 @@ bool Read_TeamsBinaryFile(const char* path)
         return false;
     logMessage("db_teams.size = %d", static_cast<int>(db_teams.size()));
     return true;
+}
+
+bool isDroppedClub(int32_t id)
+{
+    return std::find(g_droppedClubs.begin(), g_droppedClubs.end(), id) != g_droppedClubs.end();
 }
 
 bool Read_TeamsBinary()

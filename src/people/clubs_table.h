@@ -35,6 +35,9 @@ bool Read_TeamsBinary();
 // Empties db_teams and reads the binary clubs table at path. False, after
 // the error line, when the file does not open.
 bool Read_TeamsBinaryFile(const char* path);
+// True when the last read of the clubs table left the club out by its
+// class (0 or less), as the table means it to be: no loss.
+bool isDroppedClub(int32_t id);
 // Writes db_teams as "db131184.dbj" into MIRROR (g_useMirror becomes 1).
 bool Write_TeamsBinary();
 

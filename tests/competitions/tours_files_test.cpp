@@ -143,6 +143,20 @@ TEST_F(ToursFilesTest, ShortOrMissingToursFiles)
     writeBase("db170795.dbj", out);
     ASSERT_TRUE(readToursBinary());
     EXPECT_EQ(1u, db_tours.size());
+    // The records the count promised beyond the file are lost from it.
+    EXPECT_EQ(999999, recordsLostFromTable());
+
+    // A count the file can hold at the smallest record, its second record
+    // (a three-country series) cut short: the first is kept, one lost.
+    ByteWriter cut;
+    cut.i32(2);
+    tourRecord(cut, 508, 5, 374, 30, 5, {});
+    for (int32_t v : {508, 3, 375, 30, 5})
+        cut.i32(v);
+    writeBase("db170795.dbj", cut);
+    ASSERT_TRUE(readToursBinary());
+    EXPECT_EQ(1u, db_tours.size());
+    EXPECT_EQ(1, recordsLostFromTable());
 
     startLogCapture();
     g_useMirror = 1;
@@ -169,6 +183,8 @@ TEST_F(ToursFilesTest, EventsDropSquadAndTwentyGameCodesAndStartThePartyOnDayZer
     writeBase("db010105.dbj", out);
     ASSERT_TRUE(readTourEventsBinary());
     ASSERT_EQ(3u, db_tourEvents.size());
+    // The dropped codes are no loss; the short record is.
+    EXPECT_EQ(1, recordsLostFromTable());
     EXPECT_EQ(1, db_tourEvents[0].mi_code);
     EXPECT_EQ(0, db_tourEvents[0].mi_day);
     EXPECT_EQ(14, db_tourEvents[1].mi_code);

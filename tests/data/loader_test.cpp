@@ -1028,3 +1028,262 @@ TEST_F(LoaderTest, DamagedRequiredTablesStopTheLoadNamingTheTable)
     EXPECT_TRUE(std::none_of(db_teams.begin(), db_teams.end(), [](const CTeam& t) { return t.mi_id == 1002; }));
     EXPECT_TRUE(std::any_of(db_teams.begin(), db_teams.end(), [](const CTeam& t) { return t.mi_id == 1003; }));
 }
+
+namespace {
+
+// The bytes of a file, and the file written from bytes.
+std::vector<uint8_t> fileBytes(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(readWholeFile(path, bytes)) << path;
+    return bytes;
+}
+
+void putBytes(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    ASSERT_TRUE(writeWholeFile(path, bytes)) << path;
+}
+
+// The first half of a file, cut where it falls (inside a record or a line).
+void cutInHalf(const std::string& path)
+{
+    std::vector<uint8_t> bytes = fileBytes(path);
+    size_t half = bytes.size() / 2;
+    while (half > 0 && (bytes[half - 1] == '\n' || bytes[half] == '\n'))
+        ++half;
+    bytes.resize(half);
+    putBytes(path, bytes);
+}
+
+// A text table cut at the end of its first line.
+void keepFirstLine(const std::string& path)
+{
+    std::vector<uint8_t> bytes = fileBytes(path);
+    const auto end = std::find(bytes.begin(), bytes.end(), '\n');
+    ASSERT_NE(bytes.end(), end) << path;
+    bytes.erase(end + 1, bytes.end());
+    putBytes(path, bytes);
+}
+
+int32_t intAt(const uint8_t* bytes)
+{
+    int32_t v = 0;
+    std::memcpy(&v, bytes, sizeof v);
+    return v;
+}
+
+int32_t intAt(const std::vector<uint8_t>& bytes, size_t at)
+{
+    return intAt(bytes.data() + at);
+}
+
+// A binary table of fixed-size records rewritten with only the records the
+// test keeps, its count set to match: a table that is whole as a file.
+void keepRecords(const std::string& path, size_t recordBytes, const std::function<bool(const uint8_t*)>& keep)
+{
+    const std::vector<uint8_t> bytes = fileBytes(path);
+    ByteWriter out;
+    int32_t kept = 0;
+    std::vector<uint8_t> records;
+    for (size_t at = 4; at + recordBytes <= bytes.size(); at += recordBytes) {
+        if (!keep(bytes.data() + at))
+            continue;
+        records.insert(records.end(), bytes.begin() + static_cast<long>(at),
+                       bytes.begin() + static_cast<long>(at + recordBytes));
+        ++kept;
+    }
+    out.i32(kept);
+    out.raw(records.data(), records.size());
+    putBytes(path, out.bytes());
+}
+
+// The count of a binary table of fixed-size records less the records its
+// first half holds whole.
+int32_t halfLoss(const std::string& path, size_t recordBytes)
+{
+    const std::vector<uint8_t> bytes = fileBytes(path);
+    return intAt(bytes, 0) - static_cast<int32_t>((bytes.size() / 2 - 4) / recordBytes);
+}
+
+// The same for the tours table, whose records are 24 bytes long for a
+// format up to 2, 32 for format 3 and 20 for any other.
+int32_t toursHalfLoss(const std::string& path)
+{
+    const std::vector<uint8_t> bytes = fileBytes(path);
+    const size_t half = bytes.size() / 2;
+    int32_t whole = 0;
+    size_t at = 4;
+    while (at + 20 <= half) {
+        const int32_t format = intAt(bytes, at + 4);
+        const size_t size = format <= 2 ? 24 : format == 3 ? 32 : 20;
+        if (at + size > half)
+            break;
+        at += size;
+        ++whole;
+    }
+    return intAt(bytes, 0) - whole;
+}
+
+} // namespace
+
+// Each table of the tournament calendar, damaged each way a file can be,
+// stops the load at its step naming the table; so do a clubs table and a
+// players table cut at a line end (they lose records no count tells of), by
+// what the world's rules rely on: the clubs its players and leagues name,
+// and the players of each side entered in the tournament.
+TEST_F(LoaderTest, DamagedCalendarTablesAndTablesCutAtALineEndStopTheLoadNamingTheTable)
+{
+    ASSERT_TRUE(fileExists("db/wtt/info.dbj")) << "run from the game folder";
+    const std::string junk = "not a table at all\n";
+    // The record count the junk's first four bytes give a binary table.
+    const int32_t junkCount = intAt(std::vector<uint8_t>(junk.begin(), junk.end()), 0);
+    ASSERT_EQ(0x20746f6e, junkCount);
+    auto base = [this](const char* file) { return m_base + "/" + file; };
+    auto remove = [base](const char* file) { std::filesystem::remove(base(file)); };
+    auto folder = [base](const char* file) {
+        std::filesystem::remove(base(file));
+        std::filesystem::create_directory(base(file));
+    };
+    auto write = [base](const char* file, const std::string& text) { writeText(base(file), text); };
+    const int32_t roundsLoss = halfLoss("db/wtt/db281159.dbj", 16);
+    const int32_t eventsLoss = halfLoss("db/wtt/db010105.dbj", 20);
+    const int32_t toursLoss = toursHalfLoss("db/wtt/db170795.dbj");
+    ASSERT_GT(roundsLoss, 0);
+    ASSERT_GT(eventsLoss, 0);
+    ASSERT_GT(toursLoss, 0);
+
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        int stopStep;
+        std::string reason;
+    };
+    const std::string noTournament = "no tournament was read from tournaments.csv or db141202.dbj";
+    const std::string noRound = "no tournament round was read from db281159.dbj";
+    const std::string noEvent = "no tour event was read from db010105.dbj";
+    const std::string noTour = "no tour was read from db170795.dbj";
+    const std::string junkLoss = std::to_string(junkCount) + " records could not be read";
+    const std::vector<Case> cases = {
+        {"tournaments.csv missing", [&] { remove("tournaments.csv"); }, 6, noTournament},
+        {"tournaments.csv empty", [&] { write("tournaments.csv", ""); }, 6, noTournament},
+        {"tournaments.csv junk", [&] { write("tournaments.csv", junk); }, 6, noTournament},
+        {"tournaments.csv a folder", [&] { folder("tournaments.csv"); }, 6, noTournament},
+        {"tournaments.csv cut in half", [&] { cutInHalf(base("tournaments.csv")); }, 6,
+         "tournaments.csv is damaged: 1 record could not be read"},
+        {"tournaments.csv with a line of id 9999",
+         [&] { write("tournaments.csv", "505,2,0,0,1,1,501,1,0\n9999,4,2,0,0,0\n"); }, 6,
+         "tournaments.csv is damaged: 1 record could not be read"},
+        {"tournaments.csv cut at the end of its first line", [&] { keepFirstLine(base("tournaments.csv")); }, 12,
+         "tournaments.csv has lost tournament 508, which the tours of db170795.dbj visit"},
+
+        {"db281159.dbj missing", [&] { remove("db281159.dbj"); }, 17, "db281159.dbj is missing"},
+        {"db281159.dbj a folder", [&] { folder("db281159.dbj"); }, 17, "db281159.dbj is missing"},
+        {"db281159.dbj empty", [&] { write("db281159.dbj", ""); }, 17, noRound},
+        {"db281159.dbj junk", [&] { write("db281159.dbj", junk); }, 17, "db281159.dbj is damaged: " + junkLoss},
+        {"db281159.dbj cut in half", [&] { cutInHalf(base("db281159.dbj")); }, 17,
+         "db281159.dbj is damaged: " + std::to_string(roundsLoss) + " records could not be read"},
+        {"db281159.dbj whole but without tournament 508's rounds",
+         [&] { keepRecords(base("db281159.dbj"), 16, [](const uint8_t* r) { return intAt(r) != 508; }); },
+         17, "db281159.dbj gives no round date to group 1 of tournament 508"},
+
+        {"db170795.dbj missing", [&] { remove("db170795.dbj"); }, 12, noTour},
+        {"db170795.dbj empty", [&] { write("db170795.dbj", ""); }, 12, noTour},
+        {"db170795.dbj junk", [&] { write("db170795.dbj", junk); }, 12, "db170795.dbj is damaged: " + junkLoss},
+        {"db170795.dbj a folder", [&] { folder("db170795.dbj"); }, 12, noTour},
+        {"db170795.dbj cut in half", [&] { cutInHalf(base("db170795.dbj")); }, 12,
+         "db170795.dbj is damaged: " + std::to_string(toursLoss) + " records could not be read"},
+
+        {"db010105.dbj missing", [&] { remove("db010105.dbj"); }, 12, noEvent},
+        {"db010105.dbj empty", [&] { write("db010105.dbj", ""); }, 12, noEvent},
+        {"db010105.dbj junk", [&] { write("db010105.dbj", junk); }, 12, "db010105.dbj is damaged: " + junkLoss},
+        {"db010105.dbj a folder", [&] { folder("db010105.dbj"); }, 12, noEvent},
+        {"db010105.dbj cut in half", [&] { cutInHalf(base("db010105.dbj")); }, 12,
+         "db010105.dbj is damaged: " + std::to_string(eventsLoss) + " records could not be read"},
+        {"db010105.dbj whole but without the events of slot 508",
+         [&] { keepRecords(base("db010105.dbj"), 20, [](const uint8_t* r) { return intAt(r) != 508; }); },
+         12, "db010105.dbj holds no event of tour slot 508, which the tours of db170795.dbj name"},
+
+        {"teams.cd9 cut at the end of its first line", [&] { keepFirstLine(base("teams.cd9")); }, 1,
+         "teams.cd9 has lost club 1002, which 22 players of players.cd9 play for"},
+        {"a league naming a club that teams.cd9 does not hold",
+         [&] {
+             std::vector<uint8_t> bytes = fileBytes(base("competitions.csv"));
+             std::string text(bytes.begin(), bytes.end());
+             const size_t at = text.find(",1001,");
+             ASSERT_NE(std::string::npos, at);
+             text.replace(at, 6, ",1099,");
+             write("competitions.csv", text);
+         },
+         6, "teams.cd9 has lost club 1099, which competition 1 of competitions.csv holds"},
+        {"players.cd9 cut at the end of its first line", [&] { keepFirstLine(base("players.cd9")); }, 17,
+         "players.cd9 holds 1 player of England, entered in tournament 508: most of its squad of 15 would be made up"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetDatabase();
+        for (const std::string& f : {m_mirror, m_base}) {
+            std::filesystem::remove_all(f);
+            std::filesystem::create_directory(f);
+        }
+        copyDefaultDatabase(m_base, {});
+        c.damage();
+        stopLogCapture();
+        startLogCapture();
+        const std::vector<int> results = loadAll();
+        ASSERT_FALSE(results.empty());
+        EXPECT_EQ(-1, results.back());
+        EXPECT_EQ(static_cast<size_t>(c.stopStep + 1), results.size());
+        EXPECT_EQ(c.reason, databaseLoadStopReason());
+        EXPECT_TRUE(logContains(("Database load stopped: " + c.reason).c_str()));
+    }
+}
+
+// A side entered in the tournament needs eight players of its country, so
+// that no more than seven of a squad of fifteen are made up: England (side
+// 1, an entrant of tournament 508) with seven players stops the load, with
+// eight it loads.
+TEST_F(LoaderTest, ATournamentEntrantNeedsEightPlayersOfItsCountry)
+{
+    ASSERT_TRUE(fileExists("db/wtt/info.dbj")) << "run from the game folder";
+    const std::vector<uint8_t> bytes = fileBytes("db/wtt/players.cd9");
+    const std::string text(bytes.begin(), bytes.end());
+    for (const int kept : {7, 8}) {
+        SCOPED_TRACE(kept);
+        resetDatabase();
+        for (const std::string& f : {m_mirror, m_base}) {
+            std::filesystem::remove_all(f);
+            std::filesystem::create_directory(f);
+        }
+        copyDefaultDatabase(m_base, {});
+        // Every line, but only the first `kept` of nationality 1 (the
+        // seventh column).
+        std::string out;
+        int english = 0;
+        for (size_t at = 0; at < text.size();) {
+            size_t end = text.find('\n', at);
+            end = end == std::string::npos ? text.size() : end + 1;
+            const std::string line = text.substr(at, end - at);
+            size_t column = 0;
+            for (int commas = 0; commas < 6 && column != std::string::npos; ++commas)
+                column = line.find(',', column) + 1;
+            const bool englishman = line.compare(column, 2, "1,") == 0;
+            if (!englishman || ++english <= kept)
+                out += line;
+            at = end;
+        }
+        ASSERT_GT(english, 8);
+        writeText(m_base + "/players.cd9", out);
+        stopLogCapture();
+        startLogCapture();
+        const std::vector<int> results = loadAll();
+        ASSERT_FALSE(results.empty());
+        if (kept == 7) {
+            EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, -1}), results);
+            EXPECT_EQ("players.cd9 holds 7 players of England, entered in tournament 508: most of its squad of 15 "
+                      "would be made up",
+                      databaseLoadStopReason());
+        } else {
+            EXPECT_EQ(kLoadComplete, results.back()) << databaseLoadStopReason();
+        }
+    }
+}

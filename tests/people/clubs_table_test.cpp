@@ -554,3 +554,24 @@ TEST_F(ClubsTableTest, ClubNumbersAreHeldInsideTheirRanges)
     EXPECT_EQ(-1, low.mi_homeGround);
     EXPECT_EQ(-1, low.mi_parent);
 }
+
+// A refused club line is named by its own place in the table, whatever was
+// kept before it: here the first two lines are refused, the third kept and
+// the fourth refused.
+TEST_F(ClubsTableTest, RefusedLinesAreNamedByTheirLine)
+{
+    writeBaseText("teams.cd9", "x,Unclassed,UN,1001,1,0,11,18,0,0,0,13,-1,-1\n"
+                               "1,Short Line,SL,1002,1\n"
+                               "1,Whole,WH,1003,1,0,11,18,0,0,0,13,-1,-1\n"
+                               "1,Cut Off,CO,1004,1,0,11\n");
+    ASSERT_TRUE(Read_Teams());
+    ASSERT_EQ(1u, db_teams.size());
+    EXPECT_EQ(1003, db_teams[0].mi_id);
+    EXPECT_EQ(3, recordsLostFromTable());
+    const std::string path = m_base + "/teams.cd9";
+    for (const std::string& line :
+         {"Refused record 0 of " + path + ": line 1 (club 1001, Unclassed): its class is no number",
+          "Refused record 1 of " + path + ": line 2 (club 1002, Short Line) lacks fields",
+          "Refused record 3 of " + path + ": line 4 (club 1004, Cut Off) lacks fields"})
+        EXPECT_TRUE(logContains(line.c_str())) << line << "\n" << capturedLog();
+}

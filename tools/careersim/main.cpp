@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     const int32_t side = count == 2 ? static_cast<int32_t>(strtol(args[1], nullptr, 10)) : 1;
     seedRandom(seed);
     if (!loadDefaultWorld()) {
-        fprintf(stderr, "cannot load the default database (run from the game folder)\n");
+        fprintf(stderr, "%s\n", worldLoadFailureText().c_str());
         return 1;
     }
     if (!buildTournamentCareer(side)) {

@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     }
     seedRandom(seed);
     if (!loadDefaultWorld()) {
-        fprintf(stderr, "cannot load the default database (run from the game folder)\n");
+        fprintf(stderr, "%s\n", worldLoadFailureText().c_str());
         return 1;
     }
     FILE* innings = nullptr;

@@ -40,9 +40,9 @@ void removeWorldFolder()
 }
 }
 
-bool loadDefaultWorld()
+bool loadDefaultWorld(const char* databaseFolder)
 {
-    if (!fileExists("db/wtt/info.dbj"))
+    if (!fileExists(joinTablePath(databaseFolder, "info.dbj").c_str()))
         return false;
     if (!g_cricket)
         g_cricket = new CCricket;
@@ -56,7 +56,7 @@ bool loadDefaultWorld()
     g_worldFolder = folder;
     const std::string mirror = std::string(folder) + "/wtt";
     makeDirectory(mirror.c_str());
-    copyFieldText(g_basePath, "db/wtt");
+    copyFieldText(g_basePath, databaseFolder);
     copyFieldText(g_mirrorPath, mirror.c_str());
     resetDatabase();
     int step = 0;
@@ -70,6 +70,14 @@ bool loadDefaultWorld()
     rebuildTeamSquads();
     topUpTeamsWithNewPlayers();
     return true;
+}
+
+std::string worldLoadFailureText(const char* databaseFolder)
+{
+    const std::string& reason = databaseLoadStopReason();
+    if (!fileExists(joinTablePath(databaseFolder, "info.dbj").c_str()) || reason.empty())
+        return std::string("cannot load the database ") + databaseFolder + " (run from the game folder)";
+    return std::string("cannot load the database ") + databaseFolder + ": " + reason;
 }
 
 std::vector<int32_t> fullSides()

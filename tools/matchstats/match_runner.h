@@ -10,10 +10,13 @@
 class CMatch;
 class MatchFigures;
 
-// Loads the default database from the game folder (db/wtt) with a temporary
-// edits folder, creating the game state when there is none. False when the
-// database cannot be loaded.
-bool loadDefaultWorld();
+// Loads the default database from the game folder (db/wtt), or the database
+// folder given, with a temporary edits folder, creating the game state when
+// there is none. False when the database cannot be loaded.
+bool loadDefaultWorld(const char* databaseFolder = "db/wtt");
+// What a tool says when loadDefaultWorld of the folder failed: the table
+// that stopped the load, where one did.
+std::string worldLoadFailureText(const char* databaseFolder = "db/wtt");
 
 // The full sides of the world: the senior clubs with at least eleven
 // players in their squads.

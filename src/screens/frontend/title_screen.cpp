@@ -82,8 +82,10 @@ void startNewGame()
     renderOneFrame();
     if (!loaded) {
         // The tables are empty again: the set-up never opens over them.
-        postPopupMessage(databaseFailureText("so a new game cannot start. Please reinstall the game's database.").c_str(),
-                         POPUP_OK);
+        const std::string text =
+            databaseFailureText("so a new game cannot start. Please reinstall the game's database.");
+        logMessage("New game refused: %s", text.c_str());
+        postPopupMessage(text.c_str(), POPUP_OK);
         return;
     }
     if (g_cricket) {
