@@ -2705,10 +2705,13 @@ TEST_F(DaySimulationTest, FormMovesOfEveryKindOfSelectionChange)
         ASSERT_GE(squad.size(), 16u);
         // The user's eleven is the last eleven of the squad; the last XI the
         // first eleven, so that some stay, some come in and some drop out.
+        // He picked it by hand, with no advice asked of his assistant: the
+        // club's selected XI holds nothing before the match.
         for (int g = 0; g < kFormats; ++g)
             for (int k = 0; k < kXiSlots; ++k) {
                 team.mi_xi[g][k] = squad[squad.size() - 1 - static_cast<size_t>(k)];
                 team.mi_fieldedXi[g][k] = squad[static_cast<size_t>(k)];
+                team.mi_sheetXi[g][k] = -1;
             }
         for (CPlayer& p : db_players) {
             p.mf_battingForm = 40.0f;

@@ -113,6 +113,30 @@ TEST_F(SelectionAdviceTest, TheXiTheGamePicksIsNeverTheCoachsOwnChoice)
     }
 }
 
+// A coach who runs his side himself clears his twenty-over XI after its
+// first match and lets the auto-simulation play on: each team sheet it
+// finds empty (or with a player hurt) gets the XI the game picks, and none
+// of those players is told of as the coach's own choice against the
+// selector, match after match.
+TEST_F(SelectionAdviceTest, TheXiTheGamePicksOnAnEmptySheetIsNeverTheCoachsOwnChoice)
+{
+    buildCareerOf(kPakistan, 3, false);
+    const int32_t side = kPakistan;
+    ASSERT_TRUE(runCareerUntil([this, side] { return matchesOf(side) >= 1 && m_game.mi_nextStep == kStepNewDay; }));
+    // The first match's sheet was of the coach's own picking.
+    toldAgainst(side);
+    CCountry& c = country(side);
+    for (int k = 0; k < kXiSlots; ++k)
+        c.mi_xi[kTwentyOver][k] = -1;
+    for (int k = 0; k < kRoleSlots; ++k)
+        c.mi_roleSlots[kTwentyOver][k] = -1;
+    const int before = matchesOf(side);
+    autoSimulateUntil(3000, [this] { return m_game.mo_date.mi_day >= 26; });
+    ASSERT_GE(matchesOf(side) - before, 2) << "too few matches to tell";
+    for (const auto& [player, match] : toldAgainst(side))
+        ADD_FAILURE() << "player " << player << " told of as against the selector in match " << match;
+}
+
 // The coach asks his assistant for the XI once (Auto Select, before any
 // ground is known, so the assistant's pitch is his own guess) and puts one
 // player of the squad in himself in place of one of the assistant's; he
