@@ -334,7 +334,7 @@ void startMatchFromFixture(CCricket& game, int32_t fixtureNumber)
     for (int s = 0; s < 2; ++s) {
         if (!isTeamControlledByCoach(sides[s], 0))
             continue;
-        if (!advice[s].ownXiWhole) {
+        if (!advice[s].ownXiWhole && sheets) {
             const CMatchSide& sheet = s == 0 ? match->mc_side1 : match->mc_side2;
             for (int k = 0; k < kXiSlots; ++k)
                 rows[s].selected[k] = sheet.mc_players[k].mi_player;
