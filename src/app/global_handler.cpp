@@ -424,12 +424,14 @@ bool handleOptionsDialog(CApplication* application)
     if (isClicked(bar.optionsDone)) {
         application->mb_skillsOutOf20 = bar.skillsTick.mb_checked ? 1 : 0;
         if ((bar.windowedTick.mb_checked ? 1 : 0) != (g_window->mb_windowed ? 1 : 0)) {
-            if (!toggleFullScreen())
+            if (!toggleFullScreen()) {
                 application->mb_running = 0;
-            // A refused switch leaves the old mode: the tick follows it, so
-            // the next tick closes the dialog instead of asking again.
+                return true;
+            }
+            // The window is in its new mode, or a refused switch left the
+            // old one: the tick follows the mode in force, and this Done
+            // goes on to store the other settings and close the dialog.
             bar.windowedTick.mb_checked = g_window->mb_windowed ? 1 : 0;
-            return true;
         }
         bar.optionsDone.mi_state = GUI_NORMAL;
         if (g_cricket) {

@@ -477,6 +477,10 @@ std::pair<int32_t, int32_t>& getDayFixtureSlot(size_t i)
     return g_dayFixtureQueue.at(i);
 }
 
+// The one rule for the squad an international side plays a fixture with.
+// The morning's current format of every side and the team sheet of a day
+// both read it, so the squad the country screen shows is the squad the side
+// takes into its next match.
 void fixtureDutyAndSquadKind(int32_t compo, int32_t homeSide, int32_t side, int32_t& duty, int32_t& squadKind)
 {
     squadKind = -1;
@@ -500,10 +504,13 @@ void fixtureDutyAndSquadKind(int32_t compo, int32_t homeSide, int32_t side, int3
         byFormat(false);
     } else if (compo >= 494 && compo <= 497) {
         duty = 0;
+        squadKind = 2;
     } else if (compo == 498) {
         duty = 1;
+        squadKind = 1;
     } else if (compo == 499) {
         duty = 2;
+        squadKind = 6;
     } else if (compo == 502 || compo == 504) {
         duty = 0;
         squadKind = 2;
@@ -524,8 +531,10 @@ void fixtureDutyAndSquadKind(int32_t compo, int32_t homeSide, int32_t side, int3
     } else {
         duty = 2;
         int32_t type = -1;
+        // An id that names no series (a ranking table, an unknown id) gives
+        // no squad kind rather than the first series' format.
         const int32_t i = getSeriesIndex(compo);
-        if (i >= 0 && static_cast<size_t>(i) < db_series.size())
+        if (i >= 0 && static_cast<size_t>(i) < db_series.size() && db_series[static_cast<size_t>(i)].mi_id == compo)
             type = db_series[static_cast<size_t>(i)].mi_format;
         if (type == 0) {
             duty = 0;
@@ -535,8 +544,25 @@ void fixtureDutyAndSquadKind(int32_t compo, int32_t homeSide, int32_t side, int3
             squadKind = 1;
         } else if (type == 2) {
             squadKind = 6;
+        } else if (type == 3) {
+            // The three sides of a three-country series name one-day squads.
+            squadKind = 1;
         }
     }
+}
+
+int32_t fixtureSquadKind(const CFixture& f, int32_t side)
+{
+    // A series is hosted by its tour's host, who names the home Test squad.
+    int32_t host = f.mi_homeTeam;
+    if (f.mi_compo >= 600 && f.mi_tourId >= 0 && static_cast<size_t>(f.mi_tourId) < db_tours.size()) {
+        const int32_t ti = getTourIndex(f.mi_tourId);
+        if (ti >= 0 && static_cast<size_t>(ti) < db_tours.size())
+            host = db_tours[static_cast<size_t>(ti)].mi_host;
+    }
+    int32_t duty = 2, squadKind = -1;
+    fixtureDutyAndSquadKind(f.mi_compo, host, side, duty, squadKind);
+    return squadKind;
 }
 
 namespace {
@@ -620,6 +646,7 @@ bool walkQueue(CCricket& game)
             const CFixture& f = g_todaysFixtures[static_cast<size_t>(e.first)];
             int32_t duty = 2, squadKind = -1;
             fixtureDutyAndSquadKind(f.mi_compo, f.mi_homeTeam, e.second, duty, squadKind);
+            squadKind = fixtureSquadKind(f, e.second);
             if (isDutyHandledByCoach(e.second, duty) && squadKind >= 0 && e.second < 1000) {
                 const int32_t ci = getCountryIndex(e.second);
                 if (ci >= 0 && static_cast<size_t>(ci) < db_countries.size() &&
@@ -668,6 +695,7 @@ bool checkSheet(CCricket& game)
     const bool club = coachClub() > 0 && side >= 1000;
     int32_t* xi = nullptr;
     int32_t* roles = nullptr;
+    int32_t* advice = nullptr;  // the XI the game hands the coach for the format
     int32_t format = 2;
     int32_t injuredCount = 0, unavailableCount = 0, overseasCount = 0, overseasLimit = -1;
     if (club) {
@@ -679,6 +707,7 @@ bool checkSheet(CCricket& game)
         format = t.mi_xiFormat >= 0 && t.mi_xiFormat < kFormats ? t.mi_xiFormat : 2;
         xi = t.mi_xi[format];
         roles = t.mi_roleSlots[format];
+        advice = t.mi_sheetXi[format];
         for (int k = 0; k < kXiSlots; ++k)
             if (xi[k] < 0 || xi[k] >= static_cast<int32_t>(db_players.size()))
                 legal = false;
@@ -711,6 +740,7 @@ bool checkSheet(CCricket& game)
         format = c.mi_xiFormat >= 0 && c.mi_xiFormat < kFormats ? c.mi_xiFormat : 2;
         xi = c.mi_xi[format];
         roles = c.mi_roleSlots[format];
+        advice = c.mi_matchXi[format];
         for (int k = 0; k < kXiSlots; ++k) {
             const int32_t p = xi[k];
             if (p < 0 || p >= static_cast<int32_t>(db_players.size()) || db_players[static_cast<size_t>(p)].mb_injured)
@@ -724,8 +754,10 @@ bool checkSheet(CCricket& game)
     if (!legal && (autoSim() || available < 11)) {
         int32_t out[15];
         selectPlayingXi(out, side, format, 0, -1);
+        // The game picked this XI, not the coach: it is also the advice the
+        // match start measures the coach's own choices against.
         for (int k = 0; k < kXiSlots; ++k)
-            xi[k] = out[k];
+            xi[k] = advice[k] = out[k];
         legal = true;
     }
     if (legal) {

@@ -91,6 +91,10 @@ bool notBefore(const CDate& d, const CDate& today)
     return d.mi_day >= today.mi_day;
 }
 
+// The current format of every international side: the squad kind of its
+// next fixture, by the same rule as the day's team sheets, and the XI format
+// of that squad. A side with no fixture ahead keeps the squad it last
+// played with.
 void setCountryFormats(const CDate& today)
 {
     for (CCountry& c : db_countries) {
@@ -104,49 +108,13 @@ void setCountryFormats(const CDate& today)
             best = f.mo_date.mi_seasonDay;
             next = &f;
         }
-        if (!next) {
-            c.mi_xiFormat = 0;
-            c.mi_squadType = 2;
+        if (!next)
             continue;
-        }
-        const int32_t id = next->mi_compo;
-        auto set = [&c](int32_t format, int32_t squad) {
-            c.mi_xiFormat = format;
-            c.mi_squadType = squad;
-        };
-        if (id == 502 || id == 504 || (id >= 494 && id <= 497)) {
-            set(0, 2);
-        } else if (id == 503 || id == 498) {
-            set(1, 1);
-        } else if (id == 509 || id == 499) {
-            set(2, 6);
-        } else if (id >= 505 && id <= 549) {
-            const int32_t format = competitionFormat(id);
-            if (format == 1)
-                set(0, 2);
-            else if (format == 2)
-                set(1, 1);
-            else if (format == 8)
-                set(2, 6);
-        } else if (id >= 600 && id <= 300000) {
-            const int32_t si = getSeriesIndex(id);
-            if (si < 0 || static_cast<size_t>(si) >= db_series.size())
-                continue;
-            const int32_t type = db_series[static_cast<size_t>(si)].mi_format;
-            if (type == 0) {
-                c.mi_xiFormat = 0;
-                if (next->mi_tourId >= 0 && static_cast<size_t>(next->mi_tourId) < db_tours.size()) {
-                    const int32_t ti = getTourIndex(next->mi_tourId);
-                    const bool host = ti >= 0 && static_cast<size_t>(ti) < db_tours.size() &&
-                                      db_tours[static_cast<size_t>(ti)].mi_host == c.mi_id;
-                    c.mi_squadType = host ? 0 : 2;
-                }
-            } else if (type == 1 || type == 3) {
-                set(1, 1);
-            } else if (type == 2) {
-                set(2, 6);
-            }
-        }
+        const int32_t squad = fixtureSquadKind(*next, c.mi_id);
+        if (squad < 0)
+            continue;
+        c.mi_squadType = squad;
+        c.mi_xiFormat = squad == 0 || squad == 2 ? 0 : squad == 6 ? 2 : 1;
     }
 }
 

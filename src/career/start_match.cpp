@@ -67,11 +67,17 @@ bool clubFieldsName(const CPlayer& p, int32_t club)
     return p.mi_nhTeam == club || p.mi_shTeam == club || p.mi_islTeam == club || p.mi_bblTeam == club;
 }
 
+// For a side the user's coach runs, the selected XI row holds, between
+// matches, the advice he was given: the XI of his assistant's Auto Select or
+// the XI the game picked for him (at the naming of a squad, at the start of
+// a career, or on a sheet it had to fill itself). It is saved with the side,
+// so a player the coach put in himself is one of his sheet who is not in
+// that advice, before and after a load alike.
+//
 // The user took his assistant's advice: the selected XI the assistant left
-// (Auto Select stores its XI there) is full and is the XI the user picked.
-// The selector's choice then stands as given, since picking again draws the
-// pitch and the balance afresh and could name the same players "against
-// the selector".
+// is full and is the XI the user picked. The selector's choice then stands
+// as given, since picking again draws the pitch and the balance afresh and
+// could name the same players "against the selector".
 bool adviceTaken(const SideRows& rows, int32_t side)
 {
     if (!rows.selected || !rows.own || !isTeamControlledByCoach(side, 0))
@@ -115,6 +121,44 @@ void scaleForm(const std::vector<int32_t>& players, float factor)
         float& form = db_players[static_cast<size_t>(p)].mf_battingForm;
         form = static_cast<float>(static_cast<int32_t>(form * factor));
     }
+}
+
+bool isFullXi(const int32_t* row)
+{
+    for (int k = 0; k < kXiSlots; ++k)
+        if (!validPlayer(row[k]))
+            return false;
+    return true;
+}
+
+// The advice a side's coach had before this match: the selected row as the
+// match start found it, and whether his own XI was whole (when it was not,
+// the sheet is the selector's and nobody on it is the coach's own choice).
+struct Advice {
+    int32_t row[kXiSlots];
+    bool ownXiWhole = false;
+};
+
+// Of the players picked against the selector, those the coach put in
+// himself: not in the advice he was given.
+std::vector<int32_t> ownChoices(const std::vector<int32_t>& against, const Advice& advice)
+{
+    std::vector<int32_t> own;
+    if (!advice.ownXiWhole)
+        return own;
+    for (int32_t p : against)
+        if (!contains(advice.row, p))
+            own.push_back(p);
+    return own;
+}
+
+// The row of the coach's XI the team sheet is taken from.
+const int32_t* sheetXiRow(int32_t side)
+{
+    constexpr int kSheetRow = 2;
+    if (side >= 1000)
+        return teamExists(side) ? db_teams[static_cast<size_t>(getTeamIndex(side))].mi_xi[kSheetRow] : nullptr;
+    return countryExists(side) ? db_countries[static_cast<size_t>(getCountryIndex(side))].mi_xi[kSheetRow] : nullptr;
 }
 
 void postSelectionNews(int32_t kind, const std::vector<int32_t>& players, int32_t side, int32_t other, int32_t matchId)
@@ -178,12 +222,16 @@ void startMatchFromFixture(CCricket& game, int32_t fixtureNumber)
     const int32_t sides[2] = {home, away};
     SideRows rows[2] = {rowsOf(home, group), rowsOf(away, group)};
     int32_t fallbackRows[2][2][kXiSlots];
+    Advice advice[2];
     for (int s = 0; s < 2; ++s) {
         if (!rows[s].selected) {
             std::fill(&fallbackRows[s][0][0], &fallbackRows[s][0][0] + 2 * kXiSlots, -1);
             rows[s].selected = fallbackRows[s][0];
             rows[s].last = fallbackRows[s][1];
         }
+        std::copy(rows[s].selected, rows[s].selected + kXiSlots, advice[s].row);
+        const int32_t* own = sheetXiRow(sides[s]);
+        advice[s].ownXiWhole = own && isFullXi(own);
         if (adviceTaken(rows[s], sides[s])) {
             logMessage("Side %d takes the field its assistant advised", sides[s]);
             continue;
@@ -279,10 +327,25 @@ void startMatchFromFixture(CCricket& game, int32_t fixtureNumber)
         for (int k = 0; k < kXiSlots; ++k)
             rows[s].last[k] = sheet.mc_players[k].mi_player;
     }
+    // A coach's advice stands until he asks again or the game picks for him:
+    // the selector's XI of this match only measured this sheet. A sheet the
+    // selector filled for want of a whole XI is the game's pick and becomes
+    // the advice.
+    for (int s = 0; s < 2; ++s) {
+        if (!isTeamControlledByCoach(sides[s], 0))
+            continue;
+        if (!advice[s].ownXiWhole && sheets) {
+            const CMatchSide& sheet = s == 0 ? match->mc_side1 : match->mc_side2;
+            for (int k = 0; k < kXiSlots; ++k)
+                rows[s].selected[k] = sheet.mc_players[k].mi_player;
+        } else if (isFullXi(advice[s].row)) {
+            std::copy(advice[s].row, advice[s].row + kXiSlots, rows[s].selected);
+        }
+    }
     match->prepareMatchStart();
     db_matches.push_back(match);
     for (int s = 0; s < 2; ++s)
         postSelectionNews(9000, sets[s].dropped, sides[s], sides[1 - s], matchId);
     for (int s = 0; s < 2; ++s)
-        postSelectionNews(9001, sets[s].against, sides[s], sides[1 - s], matchId);
+        postSelectionNews(9001, ownChoices(sets[s].against, advice[s]), sides[s], sides[1 - s], matchId);
 }

@@ -77,8 +77,10 @@ bool octoberStart(int32_t userSide)
 void storeXi(CTeam& club, int32_t format, const int32_t* result)
 {
     auto playerAt = [result](int32_t position) { return position >= 0 && position < kXiSlots ? result[position] : -1; };
+    // The XI the game picks is also the advice a coach taking the club over
+    // finds for the format.
     for (int k = 0; k < kXiSlots; ++k)
-        club.mi_xi[format][k] = result[k];
+        club.mi_xi[format][k] = club.mi_sheetXi[format][k] = result[k];
     club.mi_roleSlots[format][0] = playerAt(result[12]);
     club.mi_roleSlots[format][1] = playerAt(result[11]);
     club.mi_roleSlots[format][2] = playerAt(result[13]);

@@ -246,8 +246,9 @@ void CCountry::selectXi()
     selectPlayingXi(chosen, mi_id, mi_xiFormat, 0, -1);
     if (mi_xiFormat < 0 || mi_xiFormat >= kFormats)
         return;
+    // The selectors' XI is also the advice the coach is given for it.
     for (int k = 0; k < kXiSlots; ++k)
-        mi_xi[mi_xiFormat][k] = chosen[k];
+        mi_xi[mi_xiFormat][k] = mi_matchXi[mi_xiFormat][k] = chosen[k];
     // Each role names a position within the eleven; -1 when none was chosen.
     auto playerAt = [&chosen](int32_t position) {
         return position >= 0 && position < kXiSlots ? chosen[position] : -1;

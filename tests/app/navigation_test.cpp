@@ -646,12 +646,11 @@ TEST_F(NavigationTest, ARefusedDisplaySwitchKeepsTheGameInItsOldMode)
             click(bar.optionsButton);
             ASSERT_TRUE(bar.optionsDialog.mb_visible) << label;
             bar.windowedTick.mb_checked = 1;
+            // One Done asks for the switch once and closes the dialog in
+            // the mode in force, its tick following that mode.
             click(bar.optionsDone, bar.optionsDialog.mi_x, bar.optionsDialog.mi_y + bar.optionsDialog.mi_titleHeight);
-            // Done once more closes the dialog in the mode in force, without
-            // asking for the switch again.
             if (m_application->mb_running)
-                click(bar.optionsDone, bar.optionsDialog.mi_x,
-                      bar.optionsDialog.mi_y + bar.optionsDialog.mi_titleHeight);
+                EXPECT_EQ(m_window->mb_windowed, bar.windowedTick.mb_checked) << label;
         } else {
             tick();
             m_window->mab_keys[56] = 1;  // Left Alt
@@ -681,7 +680,8 @@ TEST_F(NavigationTest, ARefusedDisplaySwitchKeepsTheGameInItsOldMode)
 
 // The Options dialog's windowed tick, clicked as the player clicks it,
 // switches the display when Done is pressed, and back again, each switch
-// logged as Alt+Return's is; Done then closes the dialog in the new mode.
+// logged as Alt+Return's is; that one Done also stores the other ticks and
+// closes the dialog in the new mode.
 TEST_F(NavigationTest, TheWindowedTickSwitchesTheDisplay)
 {
     CNavigationBar& bar = g_navigationBar;
@@ -709,12 +709,17 @@ TEST_F(NavigationTest, TheWindowedTickSwitchesTheDisplay)
         EXPECT_EQ(windowed ? 0 : 1, bar.windowedTick.mb_checked);
         click(bar.windowedTick, dialog.mi_x, dialog.mi_y + dialog.mi_titleHeight);
         EXPECT_EQ(windowed ? 1 : 0, bar.windowedTick.mb_checked);
+        // The other ticks turned the other way, to be stored by the same Done.
+        const uint8_t sounds = m_cricket.mb_matchSounds ? 0 : 1;
+        const uint8_t autosave = m_cricket.mb_autosave ? 0 : 1;
+        bar.soundsTick.mb_checked = sounds;
+        bar.autosaveTick.mb_checked = autosave;
         click(bar.optionsDone, dialog.mi_x, dialog.mi_y + dialog.mi_titleHeight);
         EXPECT_EQ(windowed ? 1 : 0, m_window->mb_windowed);
         EXPECT_TRUE(logContains(windowed ? "Trying to go to windowed mode" : "Trying to go to full screen"));
-        if (dialog.mb_visible)
-            click(bar.optionsDone, dialog.mi_x, dialog.mi_y + dialog.mi_titleHeight);
-        EXPECT_FALSE(dialog.mb_visible);
+        EXPECT_FALSE(dialog.mb_visible) << "one Done closes the dialog";
+        EXPECT_EQ(sounds, m_cricket.mb_matchSounds);
+        EXPECT_EQ(autosave, m_cricket.mb_autosave);
         stopLogCapture();
     }
     EXPECT_EQ((std::vector<bool>{true, false}), g_modesAsked);

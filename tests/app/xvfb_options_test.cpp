@@ -1,6 +1,6 @@
 // The real program under a virtual display: the Options dialog's "Windowed
 // mode" tick, clicked and confirmed with Done, switches the display as
-// Alt+Return does, and the switch is logged; Done once more closes the
+// Alt+Return does, and the switch is logged; that one Done also closes the
 // dialog in the new mode, and Save & Exit ends the program.
 #include <string>
 
@@ -21,8 +21,6 @@ pause 1
 shot options_ticked
 click 522 544
 wait_log 'Trying to go to windowed mode' 20
-pause 1
-click 522 544
 pause 1
 shot options_done
 save_game

@@ -2035,10 +2035,11 @@ TEST_F(DaySimulationTest, ANewDayGivesEachSideTheFormatOfItsOwnNextFixture)
     }
 }
 
-// The duty and the squad kind a fixture gives the user's side, by the
-// competition ids that need no table: the other-format club competitions,
-// the tour matches and the tournament visits; an unknown series gives the
-// twenty-over duty and no squad kind.
+// The format and squad type a side's next fixture gives it each morning, by
+// every kind of competition: the same squad kinds the day's team sheets
+// give (the tournaments their own one-day kinds, a Test series the tour
+// host's home squad, the home side's when the tour is unknown); an id that
+// names no series, or a series of no known type, leaves both as they were.
 TEST_F(DaySimulationTest, ANewDaySetsTheFormatOfASideByEveryKindOfNextFixture)
 {
     // Side 1's next fixture, against side 2, by its competition; 7 / 7
@@ -2077,10 +2078,11 @@ TEST_F(DaySimulationTest, ANewDaySetsTheFormatOfASideByEveryKindOfNextFixture)
     const Case cases[] = {
         {494, -1, 0, 2},    {495, -1, 0, 2},    {496, -1, 0, 2},    {497, -1, 0, 2},    {502, -1, 0, 2},
         {504, -1, 0, 2},    {498, -1, 1, 1},    {503, -1, 1, 1},    {499, -1, 2, 6},    {509, -1, 2, 6},
-        {530, -1, 0, 2},    {531, -1, 1, 1},    {532, -1, 2, 6},    {533, -1, 7, 7},    {250000, 0, 0, 0},
-        {250000, 1, 0, 2},  {250000, -1, 0, 7}, {250000, beyond, 0, 7}, {250001, -1, 1, 1}, {250003, -1, 1, 1},
+        {530, -1, 0, 2},    {531, -1, 1, 1},    {532, -1, 2, 6},    {533, -1, 0, 2},    {250000, 0, 0, 0},
+        {250000, 1, 0, 2},  {250000, -1, 0, 2}, {250000, beyond, 0, 2}, {250001, -1, 1, 1}, {250003, -1, 1, 1},
         {250002, -1, 2, 6}, {250004, -1, 7, 7}, {500, -1, 7, 7},    {501, -1, 7, 7},    {493, -1, 7, 7},
-        {550, -1, 7, 7},    {300000, -1, 1, 1}, {300001, -1, 7, 7},
+        {300000, -1, 1, 1}, {300001, -1, 1, 1}, {505, -1, 1, 3},    {506, -1, 1, 4},    {507, -1, 1, 5},
+        {508, -1, 2, 6},
     };
     CCountry& side = db_countries[static_cast<size_t>(getCountryIndex(1))];
     ASSERT_EQ(1, side.mi_id);
@@ -2136,8 +2138,9 @@ TEST_F(DaySimulationTest, ANewDaySetsTheFormatOfASideByEveryKindOfNextFixture)
     EXPECT_EQ(2, next({{509, 0}, {503, 2}}));
     EXPECT_EQ(1, next({{509, 3}, {503, 2}}));
     EXPECT_EQ(2, next({{509, 2}, {503, 2}}));
-    EXPECT_EQ(0, next({}));
-    EXPECT_EQ(2, side.mi_squadType);
+    // With no fixture ahead the side keeps the squad it last played with.
+    EXPECT_EQ(7, next({}));
+    EXPECT_EQ(7, side.mi_squadType);
 }
 
 TEST_F(DaySimulationTest, ANewDayFindsTheOppositionOfEveryPlaceholder)
@@ -2286,7 +2289,7 @@ TEST_F(DaySimulationTest, FixtureDutyAndSquadKindByCompetition)
     struct Case {
         int32_t compo, duty, squadKind;
     };
-    const Case cases[] = {{494, 0, -1}, {497, 0, -1}, {498, 1, -1}, {499, 2, -1}, {502, 0, 2},
+    const Case cases[] = {{494, 0, 2},  {497, 0, 2},  {498, 1, 1},  {499, 2, 6},  {502, 0, 2},
                           {503, 1, 1},  {504, 0, 2},  {505, 1, 3},  {506, 1, 4},  {507, 1, 5},
                           {508, 2, 6},  {509, 2, 6},  {99999, 2, -1}};
     for (const Case& c : cases) {
@@ -2307,7 +2310,7 @@ TEST_F(DaySimulationTest, FixtureDutyAndSquadKindByCompetition)
         int32_t format, duty, homeSquad, awaySquad;
     };
     for (const SeriesCase& c : {SeriesCase{0, 0, 0, 2}, SeriesCase{1, 1, 1, 1}, SeriesCase{2, 2, 6, 6},
-                                SeriesCase{3, 2, -1, -1}}) {
+                                SeriesCase{3, 2, 1, 1}, SeriesCase{4, 2, -1, -1}}) {
         series.mi_format = c.format;
         for (const bool home : {true, false}) {
             SCOPED_TRACE(testing::Message() << "series format " << c.format << (home ? " home" : " away"));
@@ -2702,10 +2705,13 @@ TEST_F(DaySimulationTest, FormMovesOfEveryKindOfSelectionChange)
         ASSERT_GE(squad.size(), 16u);
         // The user's eleven is the last eleven of the squad; the last XI the
         // first eleven, so that some stay, some come in and some drop out.
+        // He picked it by hand, with no advice asked of his assistant: the
+        // club's selected XI holds nothing before the match.
         for (int g = 0; g < kFormats; ++g)
             for (int k = 0; k < kXiSlots; ++k) {
                 team.mi_xi[g][k] = squad[squad.size() - 1 - static_cast<size_t>(k)];
                 team.mi_fieldedXi[g][k] = squad[static_cast<size_t>(k)];
+                team.mi_sheetXi[g][k] = -1;
             }
         for (CPlayer& p : db_players) {
             p.mf_battingForm = 40.0f;

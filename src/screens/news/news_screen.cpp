@@ -596,6 +596,14 @@ void newsScreen_enter()
         }
     }
     g_newsJumpReads = 1;
+    // The row chosen is shown, with its story: a selection that names no
+    // message (none was made, as on opening a save with every message read,
+    // or the list has shrunk under it) falls to the newest message, and the
+    // list scrolls as far as it must to show the selected row.
+    if (count > 0 && (g_selectedNewsMessage < 0 || g_selectedNewsMessage >= count))
+        g_selectedNewsMessage = count - 1;
+    if (count > 0)
+        scrollToSelection(true);
     showBody();
     areAllNewsRead();
     updateNewsButtons();

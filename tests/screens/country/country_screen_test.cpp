@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -3264,4 +3265,59 @@ TEST_F(CountryScreen, SquadRoleIconsStayTheSameAfterAutoSelect)
     ASSERT_EQ(0.45f, g_battingAggressionWeight) << "the eleven is picked for a twenty-over match";
     EXPECT_EQ(before, shownIcons());
     g_battingAggressionWeight = savedWeight;
+}
+
+// A Pakistan and a Zimbabwe coach open their side on 27 October, when the
+// career has stopped after the tournament: the screen's log line names the
+// confirmed twenty-over squad of sixteen, the pool marks exactly those
+// sixteen, and a right click in the pool opens no squad menu (a confirmed
+// squad takes nobody in).
+TEST_F(CountryScreen, OnTheCareersLastDayThePoolStillMarksTheConfirmedTwentyOverSquad)
+{
+    for (const int32_t id : {6, 10}) {
+        SCOPED_TRACE(testing::Message() << "side " << id);
+        if (id != 6) {
+            // A world of its own for the second career.
+            resetForLoad();
+            ASSERT_TRUE(loadDefaultWorld(m_folder.c_str(), 21));
+            db_coaches.clear();
+        }
+        ASSERT_TRUE(buildTournamentCareer(id));
+        ASSERT_TRUE(runOctoberCareer().stopped);
+        ASSERT_EQ(27, m_game.mo_date.mi_day);
+        CCountry& side = country(id);
+        const std::vector<int32_t> squad = side.mi_squads[2];
+        ASSERT_EQ(16u, squad.size());
+        g_selectedCountry = id;
+        g_countryScreenPage = kCountryPageTeamSelection;
+        startLogCapture();
+        countryScreen_enter();
+        EXPECT_TRUE(logContains("squad type 6 of 16 players, confirmed"));
+        click(g_countryEligibleButton);
+        ASSERT_EQ(kCountryPagePool, g_countryScreenPage);
+        ASSERT_NE(nullptr, g_countryListScrollBar);
+        // Page by page through the pool: the rows marked (the navy name
+        // cell) are the squad's.
+        std::set<int32_t> marked;
+        const int rows = static_cast<int>(g_countryEligiblePlayers.size());
+        for (int first = 0; first < rows; first += 13) {
+            g_countryListScrollBar->mi_value = std::min(first, g_countryListScrollBar->mi_maximum);
+            countryScreen_draw();
+            const int top = g_countryListScrollBar->mi_value;
+            for (const CDrawRectItem& r : g_countryDrawList.shapes()) {
+                if (r.x1 != 173 || r.colour != 16)
+                    continue;
+                const int row = (r.y1 + 2 - 245) / 25 - 1;
+                if (top + row >= 0 && top + row < rows)
+                    marked.insert(g_countryEligiblePlayers[static_cast<size_t>(top + row)]);
+            }
+        }
+        EXPECT_EQ(std::set<int32_t>(squad.begin(), squad.end()), marked);
+        // A right click on the pool's first row.
+        g_countryListScrollBar->mi_value = 0;
+        mouse(300, 278, false, true);
+        EXPECT_NE(MENU_OPEN, g_countrySquadMenu->mi_mode) << "a squad menu opened on a confirmed squad";
+        mouse(300, 278, false, false);
+        countryScreen_leave();
+    }
 }

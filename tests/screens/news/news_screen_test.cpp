@@ -339,10 +339,11 @@ TEST_F(NewsScreenTest, InboxKeepsFiftyWithPendingQuestionsOnTop)
     EXPECT_EQ(1, inbox().back().mb_needsAnswer);
     EXPECT_EQ(11, inbox().back().mi_kind);
 
-    // Mark everything read so that the selection stays on the first message.
+    // Mark everything read so that the selection stays where it is, on the
+    // message under the question, the list at its top.
     for (CCoachMessage& m : inbox())
         m.mb_read = 1;
-    g_selectedNewsMessage = 0;
+    g_selectedNewsMessage = kMaxCoachMessages - 2;
     enter();
     const NewsColumns columns = newsListColumns();
     const std::vector<std::string> rows = rowTexts(columns.headline);
@@ -989,6 +990,9 @@ TEST_F(NewsScreenTest, FastForwardStopsOnTheNewsOfTheUsersMatchDay)
     g_shellServices.simulateDay = simulateDay;
     const size_t before = inbox().size();
     enter();
+    // The news screen has been painted, as it is before any button is
+    // pressed: its next visit opens on the oldest unread message.
+    g_newsJumpToUnread = 1;
     click(g_navigationBar.fastForwardButton);
     ASSERT_EQ(kAutoSimScreen, m_application->mi_screenId);
     for (int ticks = 0; ticks < 40 && m_application->mi_screenId == kAutoSimScreen; ++ticks) {
@@ -1578,4 +1582,101 @@ TEST_F(NewsScreenTest, RecordNoticeLinksStandBeforeTheFullStop)
         EXPECT_EQ(std::string::npos, story.find("..")) << "a stop twice";
     }
     EXPECT_GT(notices, 0);
+}
+
+namespace {
+
+// The arrow row of the drawn list, -1 when no row carries it.
+int arrowRow(const std::vector<std::string>& arrows)
+{
+    const auto row = std::find(arrows.begin(), arrows.end(), ">>>");
+    return row == arrows.end() ? -1 : static_cast<int>(row - arrows.begin());
+}
+
+} // namespace
+
+// A spectator's career played day by day on the real day loop and screens,
+// "Continue" after "Continue", with the list left scrolled to its oldest
+// messages before each day: every time the news screen opens on a new
+// day's news, the row it selects is among the rows drawn, with the arrow,
+// and the story under the list is that message's.
+TEST_F(NewsScreenTest, EachNewDayOpensWithItsSelectedRowInViewAndItsStoryShown)
+{
+    db_coaches[0].mi_countryPost = -1;
+    m_game.mi_userTeam = -1;
+    ASSERT_TRUE(runCareerUntil([this] { return inbox().size() > 12; }));
+    CAppShellSeam seam;
+    installShellSeam(&seam);
+    struct Uninstall {
+        ~Uninstall() { installShellSeam(nullptr); }
+    } uninstall;
+    g_shellServices.simulateDay = simulateDay;
+    enter();
+    const NewsColumns columns = newsListColumns();
+    int lastDay = m_game.mo_date.mi_day;
+    int visits = 0;
+    for (int presses = 0; presses < 80 && visits < 4; ++presses) {
+        if (m_application->mi_screenId == kNewsScreen && m_game.mo_date.mi_day != lastDay) {
+            SCOPED_TRACE(testing::Message() << "day " << m_game.mo_date.mi_day);
+            lastDay = m_game.mo_date.mi_day;
+            ++visits;
+            const int count = static_cast<int>(inbox().size());
+            ASSERT_GE(g_selectedNewsMessage, 0);
+            ASSERT_LT(g_selectedNewsMessage, count);
+            newsScreen_draw();
+            const int row = arrowRow(rowTexts(columns.arrow));
+            ASSERT_GE(row, 0) << "the selected message " << g_selectedNewsMessage << " of " << count
+                              << " is out of view";
+            EXPECT_EQ(count - 1 - g_newsListTop - row, g_selectedNewsMessage);
+            const std::string shown = bodyText();
+            EXPECT_FALSE(shown.empty());
+            g_newsScreen.body.layoutTextLines(inbox()[static_cast<size_t>(g_selectedNewsMessage)].storyText().c_str());
+            EXPECT_EQ(bodyText(), shown) << "the story shown is not the selected message's";
+        }
+        if (m_application->mi_screenId == kNewsScreen) {
+            for (CCoachMessage& m : inbox()) {
+                m.mb_read = 1;
+                if (m.mb_needsAnswer)
+                    m.mb_answered = 1;
+            }
+            // The user left the list at its oldest messages.
+            CScrollBar& bar = g_newsScreen.headlineScroll;
+            bar.mi_value = bar.mi_maximum;
+        }
+        click(g_navigationBar.continueButton);
+        for (int t = 0; t < 4; ++t) {
+            tick();
+            screenTick(m_application);
+        }
+    }
+    EXPECT_GE(visits, 3);
+}
+
+// A career played to its end and saved with every message read opens on
+// the news with a row selected, in view, and its story shown: the newest
+// message, since no unread one is left to open on.
+TEST_F(NewsScreenTest, ASaveMadeAtTheEndOpensOnTheNewestMessageInViewWithItsStory)
+{
+    ASSERT_TRUE(runOctoberCareer().stopped);
+    for (CCoachMessage& m : inbox()) {
+        m.mb_read = 1;
+        if (m.mb_needsAnswer)
+            m.mb_answered = 1;
+    }
+    ASSERT_GT(inbox().size(), 8u);
+    enter();
+    g_newsScreen.headlineScroll.mi_value = g_newsScreen.headlineScroll.mi_maximum;
+    ASSERT_TRUE(saveAndLoadFromTheTitle("The end.scc")) << g_saveLoadError;
+    ASSERT_EQ(kNewsScreen, m_application->mi_screenId);
+    const int count = static_cast<int>(inbox().size());
+    ASSERT_EQ(count - 1, g_selectedNewsMessage);
+    const int row = arrowRow(rowTexts(newsListColumns().arrow));
+    EXPECT_EQ(0, row) << "the newest message is not on the top row";
+    const CCoachMessage& newest = inbox().back();
+    const std::string shown = bodyText();
+    EXPECT_FALSE(shown.empty());
+    g_newsScreen.body.layoutTextLines(newest.storyText().c_str());
+    EXPECT_EQ(bodyText(), shown);
+    for (const CCoachMessage& m : inbox())
+        EXPECT_EQ(1, m.mb_read) << "the load changed a read flag";
 }
