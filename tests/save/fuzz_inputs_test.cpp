@@ -1,0 +1,350 @@
+// The fuzz targets' inputs, read here the way each target reads them (the
+// code is the targets' own, tests/fuzz/fuzz_inputs.cpp): each target's base
+// input loads whole, and each of its seeds reaches the reader it was made
+// for. A new check in a reader that stops a target's inputs short of the
+// parts it fuzzes fails here, not silently in the fuzzing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/application.h"
+#include "app/options.h"
+#include "app/start_up_globals.h"
+#include "career/day_fixtures.h"
+#include "data/byte_io.h"
+#include "data/loader.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "fuzz/fuzz_inputs.h"
+#include "kestrove_test_paths.h"
+#include "match/match_day_globals.h"
+#include "people/history_files.h"
+#include "save/save_game.h"
+#include "world/cricket.h"
+
+namespace {
+
+// The seeds of a target, by file name.
+std::map<std::string, std::vector<uint8_t>> seedsOf(const char* target)
+{
+    std::map<std::string, std::vector<uint8_t>> seeds;
+    const std::string folder = std::string(KESTROVE_TEST_SOURCE_DIR) + "/fuzz/seeds/" + target;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(readWholeFile(entry.path().string(), bytes)) << entry.path();
+        seeds[entry.path().filename().string()] = bytes;
+    }
+    return seeds;
+}
+
+// The names each part of the save holds in its refusals: the section an
+// input's first byte picks (counted from the head, as the writer lays
+// them out) and every name a refusal inside it may carry.
+const std::vector<std::set<std::string>> kSaveSections = {
+    {"game state", "match selection"},  // the head
+    {"team sheets"},
+    {"coaches", "player rankings"},  // the coaches, then the rankings' flags and dates
+    {"player rankings"},
+    {"player rankings"},
+    {"player rankings"},
+    {"clubs"},
+    {"auctions"},
+    {"players"},
+    {"fixtures"},
+    {"staff"},
+    {"grounds"},
+    {"signings"},
+    {"seasons"},
+    {"injuries"},
+    {"competition events"},
+    {"contract offers"},
+    {"international sides"},
+    {"competitions"},
+    {"first spare list"},
+    {"today's fixtures"},
+    {"second spare list"},
+    {"field setups"},
+    {"field setups"},
+    {"field setups"},
+    {"fielding positions"},
+    {"series"},
+    {"three-country series"},
+    {"weather regions"},
+    {"bowling plans"},
+    {"bowling plans"},
+    {"bowling plans"},
+    {"tours"},
+    {"tour templates"},
+    {"matches of the day"},
+    {"finished matches"},
+    {"tournaments"},
+    {"news templates", "message selection", "options", "records"},
+    {"player histories"},
+    {"tour events"},
+    {"player extras"},
+    {"third spare list"},
+    {"rating pairs"},
+    {"rating pairs"},
+    {"rating pairs"},
+    {"international records", "team sheet cursor", "end of file"},
+};
+
+// The section a refusal names: "The save file is damaged or incomplete
+// (players: birth date)" names "players".
+std::string refusedSection(const std::string& error)
+{
+    const size_t open = error.find('(');
+    const size_t colon = error.find(':', open);
+    if (open == std::string::npos || colon == std::string::npos)
+        return error;
+    return error.substr(open + 1, colon - open - 1);
+}
+
+class FuzzInputsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_savedGame = g_cricket;
+        g_cricket = &m_game;
+        std::memcpy(m_savedBasePath, g_basePath, sizeof m_savedBasePath);
+        std::memcpy(m_savedMirrorPath, g_mirrorPath, sizeof m_savedMirrorPath);
+        m_savedUseMirror = g_useMirror;
+        m_savedHistoryFolder = g_playerHistoryFolder;
+        m_savedCursor = g_dayFixtureCursor;
+        m_savedWatched = g_watchedMatch;
+        m_savedStepped = g_steppedMatch;
+        m_savedSelectedMessage = g_selectedMessage;
+        m_savedView = g_matchViewCurrentView;
+        std::memcpy(m_savedPlanCounts, g_curBowlPlanCounts, sizeof m_savedPlanCounts);
+        std::string pattern = ::testing::TempDir() + "kestrove_fuzzinputs_XXXXXX";
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back(0);
+        ASSERT_NE(nullptr, mkdtemp(buffer.data()));
+        m_folder = buffer.data();
+        g_playerHistoryFolder = m_folder;
+    }
+
+    void TearDown() override
+    {
+        closeTextTable();
+        resetGameState();
+        resetDatabase();
+        g_cricket = m_savedGame;
+        std::memcpy(g_basePath, m_savedBasePath, sizeof m_savedBasePath);
+        std::memcpy(g_mirrorPath, m_savedMirrorPath, sizeof m_savedMirrorPath);
+        g_useMirror = m_savedUseMirror;
+        g_playerHistoryFolder = m_savedHistoryFolder;
+        g_dayFixtureCursor = m_savedCursor;
+        g_watchedMatch = m_savedWatched;
+        g_steppedMatch = m_savedStepped;
+        g_selectedMessage = m_savedSelectedMessage;
+        g_matchViewCurrentView = m_savedView;
+        std::memcpy(g_curBowlPlanCounts, m_savedPlanCounts, sizeof m_savedPlanCounts);
+        std::error_code error;
+        std::filesystem::remove_all(m_folder, error);
+    }
+
+    CCricket m_game;
+    std::string m_folder;
+
+private:
+    CCricket* m_savedGame = nullptr;
+    char m_savedBasePath[kTableFolderSize] = {};
+    char m_savedMirrorPath[kTableFolderSize] = {};
+    uint8_t m_savedUseMirror = 0;
+    std::string m_savedHistoryFolder;
+    int32_t m_savedCursor = 0, m_savedWatched = 0, m_savedStepped = 0, m_savedSelectedMessage = 0, m_savedView = 0;
+    int32_t m_savedPlanCounts[2] = {};
+};
+
+// The save reader's base, the save of its small world, loads whole, and so
+// does every section of it put back in its place by the splice.
+TEST_F(FuzzInputsTest, TheSaveReadersSmallWorldLoadsWholeSectionBySection)
+{
+    const FuzzSaveBase base = buildFuzzSaveBase();
+    ASSERT_EQ(kSaveSections.size(), base.starts.size());
+    ASSERT_TRUE(readSaveImage(base.bytes, false)) << g_saveLoadError;
+    EXPECT_EQ(1u, db_players.size());
+    EXPECT_EQ(1u, db_countries.size());
+    EXPECT_EQ(1u, db_coaches.size());
+    for (size_t k = 0; k < base.starts.size(); ++k) {
+        SCOPED_TRACE("section " + std::to_string(k));
+        const size_t end = k + 1 < base.starts.size() ? base.starts[k + 1] : base.bytes.size();
+        std::vector<uint8_t> input = {static_cast<uint8_t>(k)};
+        input.insert(input.end(), base.bytes.begin() + static_cast<long>(base.starts[k]),
+                     base.bytes.begin() + static_cast<long>(end));
+        EXPECT_EQ(k, fuzzSaveSection(base, input.data(), input.size()));
+        const std::vector<uint8_t> spliced = spliceFuzzSaveSection(base, input.data(), input.size());
+        EXPECT_EQ(base.bytes, spliced);
+        EXPECT_TRUE(readSaveImage(spliced, false)) << g_saveLoadError;
+    }
+}
+
+// Each seed of the save reader, spliced into the small world's save, loads
+// whole or is refused inside the section it replaces; the two seeds that
+// are whole saves cut short are refused in their heads.
+TEST_F(FuzzInputsTest, EachSaveReaderSeedReachesItsOwnSection)
+{
+    const FuzzSaveBase base = buildFuzzSaveBase();
+    ASSERT_EQ(kSaveSections.size(), base.starts.size());
+    const auto seeds = seedsOf("save_reader");
+    ASSERT_GE(seeds.size(), 40u);
+    std::set<size_t> reached;
+    for (const auto& [name, bytes] : seeds) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(bytes.empty());
+        if (name == "career_magic" || name == "custom_magic") {
+            const bool custom = name == "custom_magic";
+            EXPECT_FALSE(readSaveImage(bytes, custom));
+            EXPECT_EQ(custom ? "custom series" : "game state", refusedSection(g_saveLoadError)) << g_saveLoadError;
+            continue;
+        }
+        const size_t section = fuzzSaveSection(base, bytes.data(), bytes.size());
+        // A seed cut from a section keeps its number in its name.
+        if (name.rfind("section_", 0) == 0)
+            EXPECT_EQ(name.substr(8), (section < 10 ? "0" : "") + std::to_string(section));
+        if (readSaveImage(spliceFuzzSaveSection(base, bytes.data(), bytes.size()), false)) {
+            reached.insert(section);
+            continue;
+        }
+        const std::string named = refusedSection(g_saveLoadError);
+        EXPECT_TRUE(kSaveSections[section].count(named)) << "section " << section << ": " << g_saveLoadError;
+        reached.insert(section);
+    }
+    // The seeds cover the sections past the players, where the lists that
+    // refer to other lists lie.
+    for (size_t section : {9u, 18u, 26u, 29u, 32u, 33u, 36u, 39u, 40u, 45u})
+        EXPECT_TRUE(reached.count(section)) << "section " << section;
+}
+
+// Each seed of a table target is read whole by the reader of the table its
+// first byte picks.
+TEST_F(FuzzInputsTest, EachTableSeedIsReadByItsTable)
+{
+    struct Seed {
+        const char* target;
+        const char* seed;
+        const char* table;
+    };
+    const Seed cases[] = {
+        {"binary_tables", "countries.dcc", "countries.dcc"}, {"binary_tables", "db010170.dbj", "db010170.dbj"},
+        {"binary_tables", "db020803.dbj", "db020803.dbj"},   {"binary_tables", "db070504.dbj", "db070504.dbj"},
+        {"binary_tables", "db080106.dbj", "db080106.dbj"},   {"binary_tables", "db090803.dbj", "db090803.dbj"},
+        {"binary_tables", "db190804.dbj", "db190804.dbj"},   {"binary_tables", "db200903.dbj", "db200903.dbj"},
+        {"binary_tables", "db240782.dbj", "db240782.dbj"},   {"binary_tables", "db281159.dbj", "db281159.dbj"},
+        {"binary_tables", "db291299.dbj", "db291299.dbj"},   {"binary_tables", "db310710.dbj", "db310710.dbj"},
+        {"text_tables", "bowlplans.csv", "bowlplans.csv"},   {"text_tables", "competitions.csv", "competitions.csv"},
+        {"text_tables", "dl.dat", "dl.dat"},                 {"text_tables", "dl_full.dat", "dl.dat"},
+        {"text_tables", "grounds.csv", "grounds.csv"},       {"text_tables", "intrecs.csv", "intrecs.csv"},
+        {"text_tables", "pl_extra.csv", "pl_extra.csv"},     {"text_tables", "players.cd9", "players.cd9"},
+        {"text_tables", "rounds.csv", "rounds.csv"},         {"text_tables", "seasons.csv", "seasons.csv"},
+        {"text_tables", "staff.csv", "staff.csv"},           {"text_tables", "teams.cd9", "teams.cd9"},
+        {"text_tables", "tournaments.csv", "tournaments.csv"},
+    };
+    std::map<std::string, std::set<std::string>> tested;
+    for (const Seed& c : cases) {
+        SCOPED_TRACE(std::string(c.target) + "/" + c.seed);
+        tested[c.target].insert(c.seed);
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(readWholeFile(std::string(KESTROVE_TEST_SOURCE_DIR) + "/fuzz/seeds/" + c.target + "/" + c.seed, bytes));
+        const bool binary = std::string(c.target) == "binary_tables";
+        const FuzzTableRead read = binary ? readFuzzBinaryTable(m_folder, bytes.data(), bytes.size())
+                                          : readFuzzTextTable(m_folder, bytes.data(), bytes.size());
+        EXPECT_STREQ(c.table, read.name);
+        EXPECT_TRUE(read.read);
+        closeTextTable();
+        resetDatabase();
+    }
+    // A seed added to a target is added here too.
+    for (const char* target : {"binary_tables", "text_tables"}) {
+        std::set<std::string> names;
+        for (const auto& [name, bytes] : seedsOf(target))
+            names.insert(name);
+        EXPECT_EQ(tested[target], names) << target;
+    }
+}
+
+// The seeds of the history files, the records store, the records a save
+// carries and the views file are each read whole by their readers.
+TEST_F(FuzzInputsTest, EachRecordSeedIsReadWhole)
+{
+    const auto history = seedsOf("history_files");
+    ASSERT_EQ(1u, history.size());
+    EXPECT_GT(readFuzzHistoryFiles(m_folder, history.at("one_player").data(), history.at("one_player").size()), 0u);
+
+    const auto records = seedsOf("records_store");
+    ASSERT_EQ(2u, records.size());
+    for (const auto& [name, bytes] : records) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(name == "t2recs.csv" ? 1 : 0, bytes.at(0) & 1);
+        EXPECT_TRUE(readFuzzRecordsStore(m_folder, bytes.data(), bytes.size()));
+    }
+
+    const auto images = seedsOf("save_images");
+    ASSERT_EQ(static_cast<size_t>(kFuzzSaveImageKinds), images.size());
+    for (int kind = 0; kind < kFuzzSaveImageKinds; ++kind) {
+        const std::string name = "record" + std::to_string(kind);
+        SCOPED_TRACE(name);
+        const std::vector<uint8_t>& bytes = images.at(name);
+        EXPECT_EQ(kind, bytes.at(0) % kFuzzSaveImageKinds);
+        EXPECT_TRUE(readFuzzSaveImage(bytes.data(), bytes.size()));
+    }
+
+    const auto views = seedsOf("match_views");
+    ASSERT_EQ(3u, views.size());
+    for (const auto& [name, bytes] : views) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(readFuzzMatchViews(bytes.data(), bytes.size()));
+    }
+}
+
+// The options seed is read to its last line: every value it holds replaces
+// the one set before.
+TEST_F(FuzzInputsTest, TheOptionsSeedIsReadToItsLastLine)
+{
+    const auto seeds = seedsOf("options");
+    ASSERT_EQ(1u, seeds.size());
+    const std::vector<uint8_t>& bytes = seeds.at("config12.ini");
+
+    StartUpGlobals saved;
+    char cwd[4096];
+    ASSERT_NE(nullptr, getcwd(cwd, sizeof cwd));
+    CWindow* const savedWindow = g_window;
+    CApplication* const savedApplication = g_application;
+    CWindow window;
+    window.mb_hasWindowHandle = 0;  // no documents folder: the working folder's
+    window.mb_windowed = 0;
+    CApplication application;
+    application.mb_skillsOutOf20 = 0;
+    g_window = &window;
+    g_application = &application;
+    snprintf(g_optionsSkinName, sizeof g_optionsSkinName, "%s", "other");
+    snprintf(g_shortFormatName, sizeof g_shortFormatName, "%s", "Other");
+    g_playMode = 2055;
+
+    ASSERT_EQ(0, chdir(m_folder.c_str()));
+    readFuzzOptions(bytes.data(), bytes.size());
+    EXPECT_EQ(0, chdir(cwd));
+    g_window = savedWindow;
+    g_application = savedApplication;
+
+    EXPECT_STREQ("std", g_optionsSkinName);
+    EXPECT_EQ(2052, g_playMode);
+    EXPECT_STREQ("T20", g_shortFormatName);
+    EXPECT_EQ(1, application.mb_skillsOutOf20);
+    EXPECT_EQ(1, window.mb_windowed);
+}
+
+} // namespace
