@@ -260,7 +260,7 @@ bool readFuzzSaveImage(const uint8_t* data, size_t size)
         break;
     }
     }
-    return read && in.ok();
+    return read && in.ok() && in.remaining() == 0;
 }
 
 // --- The views file kept beside a save ---

@@ -68,7 +68,7 @@ bool readFuzzRecordsStore(const std::string& folder, const uint8_t* data, size_t
 
 // The first byte picks the record (its number, from 0 to 8, is
 // kFuzzSaveImageKinds minus one at most), the rest is its image. Whether
-// the reader read the record.
+// the reader read the record to the image's last byte.
 constexpr int kFuzzSaveImageKinds = 9;
 bool readFuzzSaveImage(const uint8_t* data, size_t size);
 

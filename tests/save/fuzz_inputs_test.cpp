@@ -23,15 +23,26 @@
 #include "app/options.h"
 #include "app/start_up_globals.h"
 #include "career/day_fixtures.h"
+#include "career/day_simulation.h"
+#include "competitions/competition.h"
+#include "competitions/fixture.h"
 #include "data/byte_io.h"
+#include "data/default_world.h"
+#include "data/helpers.h"
 #include "data/loader.h"
 #include "data/table_file.h"
 #include "data/tables.h"
 #include "fuzz/fuzz_inputs.h"
 #include "kestrove_test_paths.h"
 #include "match/match_day_globals.h"
+#include "people/country.h"
 #include "people/history_files.h"
+#include "people/player.h"
+#include "people/staff.h"
+#include "people/team.h"
+#include "people/transfers.h"
 #include "save/save_game.h"
+#include "stats/records_basin.h"
 #include "world/cricket.h"
 
 namespace {
@@ -165,8 +176,9 @@ private:
     char m_savedMirrorPath[kTableFolderSize] = {};
     uint8_t m_savedUseMirror = 0;
     std::string m_savedHistoryFolder;
-    int32_t m_savedCursor = 0, m_savedWatched = 0, m_savedStepped = 0, m_savedSelectedMessage = 0, m_savedView = 0;
-    int32_t m_savedPlanCounts[2] = {};
+    int32_t m_savedCursor = 0, m_savedWatched = 0, m_savedStepped = 0, m_savedView = 0;
+    uint32_t m_savedSelectedMessage = 0;
+    int32_t m_savedPlanCounts[3] = {};
 };
 
 // The save reader's base, the save of its small world, loads whole, and so
@@ -213,8 +225,9 @@ TEST_F(FuzzInputsTest, EachSaveReaderSeedReachesItsOwnSection)
         }
         const size_t section = fuzzSaveSection(base, bytes.data(), bytes.size());
         // A seed cut from a section keeps its number in its name.
-        if (name.rfind("section_", 0) == 0)
+        if (name.rfind("section_", 0) == 0) {
             EXPECT_EQ(name.substr(8), (section < 10 ? "0" : "") + std::to_string(section));
+        }
         if (readSaveImage(spliceFuzzSaveSection(base, bytes.data(), bytes.size()), false)) {
             reached.insert(section);
             continue;
@@ -276,13 +289,114 @@ TEST_F(FuzzInputsTest, EachTableSeedIsReadByItsTable)
     }
 }
 
+// The base inputs of the targets of the history files, the records store
+// and the records a save carries: each made by its writer from the default
+// world, and read whole by the target. With KESTROVE_WRITE_FUZZ_RECORD_SEEDS
+// set to the seeds folder (tests/fuzz/seeds), they are written there as the
+// targets' seeds.
+TEST_F(FuzzInputsTest, TheRecordTargetsBaseInputsAreReadWhole)
+{
+    ASSERT_TRUE(loadDefaultWorld(m_folder.c_str(), 3));
+    std::map<std::string, std::vector<uint8_t>> inputs;
+
+    // Two seasons of the first player: the history files as a save's load
+    // writes them, the index's length in two bytes ahead of both files.
+    std::vector<CHistoryRecord> histories(2);
+    for (size_t k = 0; k < histories.size(); ++k) {
+        CHistoryRecord& record = histories[k];
+        record = CHistoryRecord{};
+        record.mi_player = 0;
+        record.mi_teams[0] = db_countries.at(0).mi_id;
+        record.mi_teams[1] = -1;
+        record.mi_teams[2] = -1;
+        record.mi_matches = 5 + static_cast<int32_t>(k);
+        record.mi_innings = 8;
+        record.mi_runs = 412;
+        record.mi_highScore = 133;
+        record.mi_ballsBowled = 120;
+        record.mi_wickets = 3;
+    }
+    ASSERT_TRUE(Write_PlayerHistoriesFromSave(histories));
+    std::vector<uint8_t> index, data;
+    ASSERT_TRUE(readWholeFile(getPlayerHistoryIndexPath(), index));
+    ASSERT_TRUE(readWholeFile(getPlayerHistoryDataPath(), data));
+    ASSERT_LT(index.size(), 65536u);
+    std::vector<uint8_t> history = {static_cast<uint8_t>(index.size() & 0xff), static_cast<uint8_t>(index.size() >> 8)};
+    history.insert(history.end(), index.begin(), index.end());
+    history.insert(history.end(), data.begin(), data.end());
+    inputs["history_files/one_player"] = history;
+
+    // The twenty-over records store of the world, as a save holds it.
+    ByteWriter store;
+    store.u8(0);
+    db_t20Records.save(store);
+    inputs["records_store/image"] = store.release();
+
+    // One record of each kind the save carries, from the world where it
+    // has one.
+    CCoach coach;
+    copyFieldText(coach.ms_firstName, "Ada");
+    copyFieldText(coach.ms_surname, "Quill");
+    CFixture fixture;
+    fixture.mi_homeTeam = db_countries.at(0).mi_id;
+    fixture.mi_awayTeam = db_countries.at(1).mi_id;
+    fixture.mi_compo = 1;
+    fixture.mi_number = 7;
+    fixture.mo_date = g_cricket->mo_date;
+    CTransfer transfer;
+    transfer.mo_date = g_cricket->mo_date;
+    transfer.mi_from = db_teams.at(0).mi_id;
+    transfer.mi_to = db_teams.at(1).mi_id;
+    transfer.mi_player = 0;
+    ASSERT_FALSE(db_staff.empty());
+    ASSERT_FALSE(db_compoEvents.empty());
+    for (int kind = 0; kind < kFuzzSaveImageKinds; ++kind) {
+        ByteWriter out;
+        out.u8(static_cast<uint8_t>(kind));
+        switch (kind) {
+        case 0: writeCricket(out, *g_cricket); break;
+        case 1: db_teams.at(0).write(out); break;
+        case 2: db_countries.at(0).write(out); break;
+        case 3: writePlayer(out, db_players.at(0)); break;
+        case 4: db_staff.at(0).write(out); break;
+        case 5: coach.write(out); break;
+        case 6: writeFixture(out, fixture); break;
+        case 7: writeTransfer(out, transfer); break;
+        default: writeCompoEvent(out, db_compoEvents.at(0)); break;
+        }
+        inputs["save_images/record" + std::to_string(kind)] = out.release();
+    }
+
+    const auto readWhole = [this](const std::string& name, const std::vector<uint8_t>& bytes) {
+        if (name.rfind("history_files/", 0) == 0)
+            return readFuzzHistoryFiles(m_folder, bytes.data(), bytes.size()) == 2;
+        if (name.rfind("records_store/", 0) == 0)
+            return readFuzzRecordsStore(m_folder, bytes.data(), bytes.size());
+        return readFuzzSaveImage(bytes.data(), bytes.size());
+    };
+    for (const auto& [name, bytes] : inputs) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(readWhole(name, bytes));
+        // Each input cut by a byte is refused.
+        const std::vector<uint8_t> cut(bytes.begin(), bytes.end() - 1);
+        if (name.rfind("history_files/", 0) != 0) {
+            EXPECT_FALSE(readWhole(name, cut));
+        }
+    }
+    if (const char* folder = getenv("KESTROVE_WRITE_FUZZ_RECORD_SEEDS")) {
+        for (const auto& [name, bytes] : inputs)
+            EXPECT_TRUE(writeWholeFile(std::string(folder) + "/" + name, bytes)) << name;
+    }
+}
+
 // The seeds of the history files, the records store, the records a save
 // carries and the views file are each read whole by their readers.
 TEST_F(FuzzInputsTest, EachRecordSeedIsReadWhole)
 {
+    // Two seasons of the first player.
     const auto history = seedsOf("history_files");
     ASSERT_EQ(1u, history.size());
-    EXPECT_GT(readFuzzHistoryFiles(m_folder, history.at("one_player").data(), history.at("one_player").size()), 0u);
+    EXPECT_EQ(2u, readFuzzHistoryFiles(m_folder, history.at("one_player").data(), history.at("one_player").size()));
 
     const auto records = seedsOf("records_store");
     ASSERT_EQ(2u, records.size());
@@ -327,7 +441,7 @@ TEST_F(FuzzInputsTest, TheOptionsSeedIsReadToItsLastLine)
     window.mb_hasWindowHandle = 0;  // no documents folder: the working folder's
     window.mb_windowed = 0;
     CApplication application;
-    application.mb_skillsOutOf20 = 0;
+    application.mb_skillsOutOf20 = 1;
     g_window = &window;
     g_application = &application;
     snprintf(g_optionsSkinName, sizeof g_optionsSkinName, "%s", "other");
@@ -343,7 +457,7 @@ TEST_F(FuzzInputsTest, TheOptionsSeedIsReadToItsLastLine)
     EXPECT_STREQ("std", g_optionsSkinName);
     EXPECT_EQ(2052, g_playMode);
     EXPECT_STREQ("T20", g_shortFormatName);
-    EXPECT_EQ(1, application.mb_skillsOutOf20);
+    EXPECT_EQ(0, application.mb_skillsOutOf20);
     EXPECT_EQ(1, window.mb_windowed);
 }
 
