@@ -204,6 +204,23 @@ TEST_F(FuzzInputsTest, TheSaveReadersSmallWorldLoadsWholeSectionBySection)
     }
 }
 
+// What each seed of the save reader comes to, spliced into the small
+// world's save: the seeds named here are refused, each with its refusal, in
+// the part it replaces (the section seeds after the whole file is read, at
+// the checks of the loaded world against the small world); every other
+// seed loads whole. A new check in the reader that refuses a seed changes
+// this.
+const std::map<std::string, std::string> kRefusedSaveSeeds = {
+    {"career_magic", "(game state: the file ends inside it)"},
+    {"custom_magic", "(custom series: the file ends inside it)"},
+    {"section_00", "(match selection: plan counts)"},
+    {"section_29", "(bowling plans: field setup)"},
+    {"section_30", "(bowling plans: field setup)"},
+    {"section_31", "(bowling plans: field setup)"},
+    {"section_36", "(tournaments: knockout sides)"},
+    {"tour_start_day_overflow", "(tours: start day)"},
+};
+
 // Each seed of the save reader, spliced into the small world's save, loads
 // whole or is refused inside the section it replaces; the two seeds that
 // are whole saves cut short are refused in their heads.
@@ -217,10 +234,13 @@ TEST_F(FuzzInputsTest, EachSaveReaderSeedReachesItsOwnSection)
     for (const auto& [name, bytes] : seeds) {
         SCOPED_TRACE(name);
         ASSERT_FALSE(bytes.empty());
+        const auto refused = kRefusedSaveSeeds.find(name);
         if (name == "career_magic" || name == "custom_magic") {
             const bool custom = name == "custom_magic";
             EXPECT_FALSE(readSaveImage(bytes, custom));
             EXPECT_EQ(custom ? "custom series" : "game state", refusedSection(g_saveLoadError)) << g_saveLoadError;
+            ASSERT_NE(kRefusedSaveSeeds.end(), refused);
+            EXPECT_NE(std::string::npos, g_saveLoadError.find(refused->second)) << g_saveLoadError;
             continue;
         }
         const size_t section = fuzzSaveSection(base, bytes.data(), bytes.size());
@@ -228,13 +248,16 @@ TEST_F(FuzzInputsTest, EachSaveReaderSeedReachesItsOwnSection)
         if (name.rfind("section_", 0) == 0) {
             EXPECT_EQ(name.substr(8), (section < 10 ? "0" : "") + std::to_string(section));
         }
-        if (readSaveImage(spliceFuzzSaveSection(base, bytes.data(), bytes.size()), false)) {
-            reached.insert(section);
+        const bool read = readSaveImage(spliceFuzzSaveSection(base, bytes.data(), bytes.size()), false);
+        reached.insert(section);
+        if (refused == kRefusedSaveSeeds.end()) {
+            EXPECT_TRUE(read) << "section " << section << ": " << g_saveLoadError;
             continue;
         }
-        const std::string named = refusedSection(g_saveLoadError);
-        EXPECT_TRUE(kSaveSections[section].count(named)) << "section " << section << ": " << g_saveLoadError;
-        reached.insert(section);
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(kSaveSections[section].count(refusedSection(g_saveLoadError)))
+            << "section " << section << ": " << g_saveLoadError;
+        EXPECT_NE(std::string::npos, g_saveLoadError.find(refused->second)) << g_saveLoadError;
     }
     // The seeds cover the sections past the players, where the lists that
     // refer to other lists lie.
