@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "world/cricket.h"
+#include "career/day_simulation.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "data/byte_io.h"
 #include "data/competition_readers.h"
 #include "data/countries_table.h"
+#include "data/helpers.h"
 #include "data/places.h"
 #include "data/player_tables.h"
 #include "data/ranking_tables.h"
@@ -70,6 +72,11 @@ void makeFuzzSmallWorld()
     db_listARecords.mi_kind = 3;
     db_t20iRecords.mi_kind = 8;
     db_t20Records.mi_kind = 7;
+    // No bowling plan and no match view: the globals the save's head
+    // holds that the resets leave as they were.
+    for (int32_t& count : g_curBowlPlanCounts)
+        count = 0;
+    g_matchViewCurrentView = 0;
 }
 
 FuzzSaveBase buildFuzzSaveBase()

@@ -123,6 +123,11 @@ std::string refusedSection(const std::string& error)
     return error.substr(open + 1, colon - open - 1);
 }
 
+// The six global records stores, whose kinds the small world and the
+// default world set.
+CRecordsBasin* const kGlobalStores[6] = {&db_testRecords, &db_firstClassRecords, &db_odiRecords,
+                                         &db_listARecords, &db_t20iRecords, &db_t20Records};
+
 class FuzzInputsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -139,6 +144,8 @@ protected:
         m_savedSelectedMessage = g_selectedMessage;
         m_savedView = g_matchViewCurrentView;
         std::memcpy(m_savedPlanCounts, g_curBowlPlanCounts, sizeof m_savedPlanCounts);
+        for (size_t k = 0; k < std::size(kGlobalStores); ++k)
+            m_savedKinds[k] = kGlobalStores[k]->mi_kind;
         std::string pattern = ::testing::TempDir() + "kestrove_fuzzinputs_XXXXXX";
         std::vector<char> buffer(pattern.begin(), pattern.end());
         buffer.push_back(0);
@@ -163,6 +170,8 @@ protected:
         g_selectedMessage = m_savedSelectedMessage;
         g_matchViewCurrentView = m_savedView;
         std::memcpy(g_curBowlPlanCounts, m_savedPlanCounts, sizeof m_savedPlanCounts);
+        for (size_t k = 0; k < std::size(kGlobalStores); ++k)
+            kGlobalStores[k]->mi_kind = m_savedKinds[k];
         std::error_code error;
         std::filesystem::remove_all(m_folder, error);
     }
@@ -179,6 +188,7 @@ private:
     int32_t m_savedCursor = 0, m_savedWatched = 0, m_savedStepped = 0, m_savedView = 0;
     uint32_t m_savedSelectedMessage = 0;
     int32_t m_savedPlanCounts[3] = {};
+    int32_t m_savedKinds[6] = {};
 };
 
 // The save reader's base, the save of its small world, loads whole, and so
