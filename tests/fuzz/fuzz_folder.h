@@ -1,19 +1,11 @@
 #pragma once
-// The scratch database folder of a fuzz target: made once per process under
-// the temporary folder, set as BASE and MIRROR, the readers choosing BASE.
-// Each input is written into it under a table's name and read back.
+// The scratch folder of a fuzz target: made once per process under the
+// temporary folder. The table readers' targets write each input into it
+// under a table's name and read it back (see fuzz_inputs.h).
 
-#include <cstddef>
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include "world/cricket.h"
-#include "data/byte_io.h"
-#include "data/table_file.h"
-#include "platform/log.h"
-#include "platform/random.h"
 
 inline const std::string& fuzzFolder()
 {
@@ -27,17 +19,4 @@ inline const std::string& fuzzFolder()
         return std::string(buffer.data());
     }();
     return folder;
-}
-
-// Points BASE and MIRROR at the scratch folder, gives the readers a game
-// state, seeds the random draws and writes the bytes under the name.
-inline void prepareFuzzTable(const char* name, const uint8_t* data, size_t size)
-{
-    static CCricket game;
-    g_cricket = &game;
-    copyFieldText(g_basePath, fuzzFolder().c_str());
-    copyFieldText(g_mirrorPath, fuzzFolder().c_str());
-    g_useMirror = 0;
-    seedRandom(1);
-    writeWholeFile(fuzzFolder() + "/" + name, std::vector<uint8_t>(data, data + size));
 }

@@ -1,22 +1,11 @@
-// Fuzzes the records store: its text file and its save image.
+// Fuzzes the records store: its text file and its save image (see
+// fuzz_inputs.cpp).
 
 #include "fuzz_folder.h"
-
-#include <memory>
-
-#include "stats/records_basin.h"
+#include "fuzz_inputs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 1)
-        return 0;
-    auto store = std::make_unique<CRecordsBasin>();
-    if (data[0] & 1) {
-        prepareFuzzTable("t2recs.csv", data + 1, size - 1);
-        store->readCsv("t2recs.csv");
-    } else {
-        ByteReader in(data + 1, size - 1);
-        store->load(in);
-    }
+    readFuzzRecordsStore(fuzzFolder(), data, size);
     return 0;
 }

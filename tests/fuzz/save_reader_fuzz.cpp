@@ -4,11 +4,12 @@
 // of a save: its first byte picks the section (as the writer lays them
 // out, counted from the head), the rest replaces that section in the save
 // of a small world made here, and the spliced file is read as a career
-// save. The seeds are the sections of a real career's save (see
-// tests/save/save_career_test.cpp). A failed load must leave the world
-// empty; a load that passes must pass the world checks.
+// save (see fuzz_inputs.cpp). The seeds are the sections of a real career's
+// save (see tests/save/save_career_test.cpp). A failed load must leave the
+// world empty; a load that passes must pass the world checks.
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "data/seasons.h"
 #include "data/tables.h"
 #include "fuzz_folder.h"
+#include "fuzz_inputs.h"
 #include "people/country.h"
 #include "people/history_files.h"
 #include "people/player.h"
@@ -36,67 +38,35 @@ CCricket& fuzzGame()
     return game;
 }
 
-// The least world a career save can hold: one season, one side, one
-// player and the user's coach, on the first day of the tournament.
-void makeSmallWorld()
+const FuzzSaveBase& baseSave()
 {
-    CCricket& game = fuzzGame();
-    game = CCricket();
-    resetGameState();
-    resetForLoad();
-    CSeason season;
-    season.mi_id = 375;
-    copyFieldText(season.ms_name, "2012/13");
-    db_seasons.push_back(season);
-    game.mi_gameMode = kGameModeTournamentCareer;
-    game.mo_date.mi_day = 1;
-    game.mo_date.mi_month = 10;
-    game.mo_date.mi_year = 2012;
-    game.mo_date.mi_season = 375;
-    game.mo_date.mi_hour = 8;
-    game.mo_date.mi_minute = 45;
-    CCountry side;
-    side.mi_id = 1;
-    copyFieldText(side.ms_name, "Side");
-    db_countries.push_back(side);
-    db_players.emplace_back();
-    db_coaches.emplace_back();
-    game.mi_userTeam = 1;
-}
-
-// The small world's save cut at the start of every section: the head, then
-// one section from each list the save holds at its top level.
-struct BaseSave {
-    std::vector<uint8_t> bytes;
-    std::vector<size_t> starts;
-};
-
-const BaseSave& baseSave()
-{
-    static const BaseSave base = [] {
+    static const FuzzSaveBase base = [] {
         g_playerHistoryFolder = fuzzFolder();
-        makeSmallWorld();
-        BaseSave save;
-        std::vector<CCountMark> marks;
-        save.bytes = buildSaveImage(&marks);
-        save.starts.push_back(0);
-        for (const CCountMark& mark : marks) {
-            if (strstr(mark.ms_file, "save/save_game.cpp"))
-                save.starts.push_back(mark.mi_offset);
-        }
-        resetGameState();
-        resetForLoad();
-        return save;
+        fuzzGame();
+        return buildFuzzSaveBase();
     }();
     return base;
 }
 
 bool worldIsEmpty() { return db_players.empty() && db_matches.empty() && db_coaches.empty(); }
 
-void readOne(const std::vector<uint8_t>& bytes, bool customSeries)
+// With KESTROVE_FUZZ_REPORT set, each read says on stderr how far it got:
+// replayed over a corpus (-runs=0), the lines tell the sections reached.
+bool reportReads()
+{
+    static const bool report = getenv("KESTROVE_FUZZ_REPORT") != nullptr;
+    return report;
+}
+
+void readOne(const std::vector<uint8_t>& bytes, bool customSeries, size_t section)
 {
     resetGameState();
-    if (readSaveImage(bytes, customSeries)) {
+    const bool read = readSaveImage(bytes, customSeries);
+    if (reportReads()) {
+        fprintf(stderr, "save_reader %s section %zu: %s\n", customSeries ? "custom" : "career", section,
+                read ? "loaded whole" : g_saveLoadError.c_str());
+    }
+    if (read) {
         if (!checkLoadedWorld().empty())
             abort();
     } else if (bytes.size() >= kSaveMagicSize && !worldIsEmpty()) {
@@ -108,22 +78,16 @@ void readOne(const std::vector<uint8_t>& bytes, bool customSeries)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const BaseSave& base = baseSave();
+    const FuzzSaveBase& base = baseSave();
     fuzzGame() = CCricket();
     readSaveHeaderBytes(data, size);
     const bool whole = size >= 6 && (memcmp(data, kCareerSaveMagic, 6) == 0 || memcmp(data, kCustomSeriesMagic, 6) == 0);
     if (whole || size == 0) {
         std::vector<uint8_t> bytes(data, data + size);
         for (bool customSeries : {false, true})
-            readOne(bytes, customSeries);
+            readOne(bytes, customSeries, 0);
     } else {
-        const size_t section = data[0] % base.starts.size();
-        const size_t from = base.starts[section];
-        const size_t to = section + 1 < base.starts.size() ? base.starts[section + 1] : base.bytes.size();
-        std::vector<uint8_t> bytes(base.bytes.begin(), base.bytes.begin() + static_cast<long>(from));
-        bytes.insert(bytes.end(), data + 1, data + size);
-        bytes.insert(bytes.end(), base.bytes.begin() + static_cast<long>(to), base.bytes.end());
-        readOne(bytes, false);
+        readOne(spliceFuzzSaveSection(base, data, size), false, fuzzSaveSection(base, data, size));
     }
     resetGameState();
     resetForLoad();

@@ -1,0 +1,336 @@
+#include "fuzz_inputs.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "world/cricket.h"
+#include "career/day_simulation.h"
+#include "competitions/competition.h"
+#include "competitions/fixture.h"
+#include "data/byte_io.h"
+#include "data/competition_readers.h"
+#include "data/countries_table.h"
+#include "data/helpers.h"
+#include "data/places.h"
+#include "data/player_tables.h"
+#include "data/ranking_tables.h"
+#include "data/seasons.h"
+#include "data/staff_tables.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "match/bowl_plan.h"
+#include "match/duckworth_lewis.h"
+#include "match/match.h"
+#include "people/clubs_table.h"
+#include "people/country.h"
+#include "people/history_files.h"
+#include "people/player.h"
+#include "people/staff.h"
+#include "people/team.h"
+#include "people/transfers.h"
+#include "platform/random.h"
+#include "save/match_views.h"
+#include "save/save_game.h"
+#include "stats/records_basin.h"
+
+// --- The save reader ---
+
+void makeFuzzSmallWorld()
+{
+    CCricket& game = *g_cricket;
+    game = CCricket();
+    resetGameState();
+    resetForLoad();
+    CSeason season;
+    season.mi_id = 375;
+    copyFieldText(season.ms_name, "2012/13");
+    db_seasons.push_back(season);
+    game.mi_gameMode = kGameModeTournamentCareer;
+    game.mo_date.mi_day = 0;  // day 0 of the season, shown as the 1st
+    game.mo_date.mi_month = 10;
+    game.mo_date.mi_year = 2012;
+    game.mo_date.mi_season = 375;
+    game.mo_date.mi_hour = 8;
+    game.mo_date.mi_minute = 45;
+    CCountry side;
+    side.mi_id = 1;
+    copyFieldText(side.ms_name, "Side");
+    db_countries.push_back(side);
+    // A save holds no player without a birth date.
+    CPlayer& player = db_players.emplace_back();
+    player.mi_birthDay = 14;
+    player.mi_birthMonth = 3;
+    player.mi_birthYear = 1990;
+    db_coaches.emplace_back();
+    game.mi_userTeam = 1;
+    // The six global stores each hold their own kind, as the database load
+    // sets them.
+    db_testRecords.mi_kind = 2;
+    db_firstClassRecords.mi_kind = 1;
+    db_odiRecords.mi_kind = 4;
+    db_listARecords.mi_kind = 3;
+    db_t20iRecords.mi_kind = 8;
+    db_t20Records.mi_kind = 7;
+    // No bowling plan and no match view: the globals the save's head
+    // holds that the resets leave as they were.
+    for (int32_t& count : g_curBowlPlanCounts)
+        count = 0;
+    g_matchViewCurrentView = 0;
+}
+
+FuzzSaveBase buildFuzzSaveBase()
+{
+    makeFuzzSmallWorld();
+    FuzzSaveBase save;
+    std::vector<CCountMark> marks;
+    save.bytes = buildSaveImage(&marks);
+    save.starts.push_back(0);
+    for (const CCountMark& mark : marks) {
+        if (strstr(mark.ms_file, "save/save_game.cpp"))
+            save.starts.push_back(mark.mi_offset);
+    }
+    resetGameState();
+    resetForLoad();
+    return save;
+}
+
+size_t fuzzSaveSection(const FuzzSaveBase& base, const uint8_t* data, size_t size)
+{
+    return size == 0 ? 0 : data[0] % base.starts.size();
+}
+
+std::vector<uint8_t> spliceFuzzSaveSection(const FuzzSaveBase& base, const uint8_t* data, size_t size)
+{
+    const size_t section = fuzzSaveSection(base, data, size);
+    const size_t from = base.starts[section];
+    const size_t to = section + 1 < base.starts.size() ? base.starts[section + 1] : base.bytes.size();
+    std::vector<uint8_t> bytes(base.bytes.begin(), base.bytes.begin() + static_cast<long>(from));
+    if (size > 1)
+        bytes.insert(bytes.end(), data + 1, data + size);
+    bytes.insert(bytes.end(), base.bytes.begin() + static_cast<long>(to), base.bytes.end());
+    return bytes;
+}
+
+// --- The readers of the database tables, history files and records store ---
+
+void prepareFuzzFile(const std::string& folder, const char* name, const uint8_t* data, size_t size)
+{
+    // The readers look at a game state.
+    static CCricket game;
+    if (!g_cricket)
+        g_cricket = &game;
+    copyFieldText(g_basePath, folder.c_str());
+    copyFieldText(g_mirrorPath, folder.c_str());
+    g_useMirror = 0;
+    seedRandom(1);
+    writeWholeFile(folder + "/" + name, std::vector<uint8_t>(data, data + size));
+}
+
+namespace {
+
+struct FuzzTable {
+    const char* name;
+    bool (*read)();
+};
+
+const FuzzTable kBinaryTables[] = {
+    {"db240782.dbj", Read_PlayersBinary},      {"db131184.dbj", Read_TeamsBinary},
+    {"countries.dcc", Read_CountriesBinary},   {"db311202.dbj", Read_GroundsBinary},
+    {"db020803.dbj", Read_WeatherRegions},     {"db080106.dbj", Read_FieldingPositions},
+    {"db250601.dbj", Read_FieldSetups},        {"db200791.dbj", Read_StaffBinary},
+    {"db291299.dbj", Read_Injuries},           {"db090358.dbj", Read_CompetitionsBinary},
+    {"db141202.dbj", Read_TournamentsBinary},  {"db090803.dbj", Read_GameFix},
+    {"db070504.dbj", Read_TestRankings},       {"db200903.dbj", Read_ODIRankings},
+    {"db310710.dbj", Read_T20Rankings},        {"db290103.dbj", Read_RoundsBinary},
+    {"db281159.dbj", Read_TournamentRounds},   {"db010170.dbj", Read_CompoEvents},
+    {"db190804.dbj", Read_CompetitionsHistory},
+};
+
+const FuzzTable kTextTables[] = {
+    {"players.cd9", Read_Players},   {"teams.cd9", Read_Teams},         {"grounds.csv", Read_Grounds},
+    {"seasons.csv", Read_Seasons},   {"staff.csv", Read_Staff},         {"competitions.csv", Read_Competitions},
+    {"tournaments.csv", Read_Tournaments}, {"rounds.csv", Read_Rounds}, {"intrecs.csv", Read_IntRecs},
+    {"pl_extra.csv", Read_PlayerExtras},   {"bowlplans.csv", loadBowlPlans}, {"dl.dat", readDuckworthLewis},
+};
+
+} // namespace
+
+FuzzTableRead readFuzzBinaryTable(const std::string& folder, const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return {};
+    const FuzzTable& table = kBinaryTables[data[0] % std::size(kBinaryTables)];
+    prepareFuzzFile(folder, table.name, data + 1, size - 1);
+    return {table.name, table.read()};
+}
+
+FuzzTableRead readFuzzTextTable(const std::string& folder, const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return {};
+    const FuzzTable& table = kTextTables[data[0] % std::size(kTextTables)];
+    prepareFuzzFile(folder, table.name, data + 1, size - 1);
+    // Tables read one by one start empty, as after resetDatabase.
+    db_seasons.clear();
+    db_staff.clear();
+    db_grounds.clear();
+    const bool read = table.read();
+    closeTextTable();
+    return {table.name, read};
+}
+
+size_t readFuzzHistoryFiles(const std::string& folder, const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    size_t indexBytes = static_cast<size_t>(data[0] | (data[1] << 8));
+    data += 2;
+    size -= 2;
+    if (indexBytes > size)
+        indexBytes = size;
+    g_playerHistoryFolder = folder;
+    prepareFuzzFile(folder, "playerhistories_index.hist", data, indexBytes);
+    prepareFuzzFile(folder, "playerhistories_data.hist", data + indexBytes, size - indexBytes);
+    size_t records = 0;
+    for (int32_t player : {0, 1, 2, 7, 1000, -1})
+        records += Read_PlayerHistory(player).size();
+    return records;
+}
+
+bool readFuzzRecordsStore(const std::string& folder, const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return false;
+    auto store = std::make_unique<CRecordsBasin>();
+    if (data[0] & 1) {
+        prepareFuzzFile(folder, "t2recs.csv", data + 1, size - 1);
+        return store->readCsv("t2recs.csv");
+    }
+    ByteReader in(data + 1, size - 1);
+    store->load(in);
+    return in.ok() && in.remaining() == 0;
+}
+
+// --- The readers of the records a save carries ---
+
+bool readFuzzSaveImage(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return false;
+    ByteReader in(data + 1, size - 1);
+    bool read = true;
+    switch (data[0] % kFuzzSaveImageKinds) {
+    case 0: {
+        CCricket game;
+        read = readCricket(in, game);
+        break;
+    }
+    case 1: {
+        auto team = std::make_unique<CTeam>();
+        read = team->read(in);
+        break;
+    }
+    case 2: {
+        auto country = std::make_unique<CCountry>();
+        read = country->read(in);
+        break;
+    }
+    case 3: {
+        auto player = std::make_unique<CPlayer>();
+        readPlayer(in, *player);
+        break;
+    }
+    case 4: {
+        CStaff staff;
+        read = staff.read(in);
+        break;
+    }
+    case 5: {
+        auto coach = std::make_unique<CCoach>();
+        read = coach->read(in);
+        break;
+    }
+    case 6: {
+        CFixture fixture;
+        readFixture(in, fixture);
+        break;
+    }
+    case 7: {
+        CTransfer transfer;
+        readTransfer(in, transfer);
+        break;
+    }
+    default: {
+        CCompoEvent event;
+        readCompoEvent(in, event);
+        break;
+    }
+    }
+    return read && in.ok() && in.remaining() == 0;
+}
+
+// --- The views file kept beside a save ---
+
+namespace {
+
+constexpr int32_t kMostMatches = 4;
+
+int32_t wordAt(const uint8_t* data, size_t size, size_t offset)
+{
+    if (offset > size || size - offset < 4)
+        return 0;
+    ByteReader in(data + offset, 4);
+    return in.i32();
+}
+
+void freeFuzzMatches()
+{
+    for (std::vector<CMatch*>* table : {&db_matches, &db_archivedMatches}) {
+        for (CMatch* match : *table)
+            delete match;
+        table->clear();
+    }
+}
+
+} // namespace
+
+bool readFuzzMatchViews(const uint8_t* data, size_t size)
+{
+    // The head: mark (8 bytes), identity (8), the count of the matches of
+    // the day, then the first match's id.
+    const uint64_t identity = static_cast<uint32_t>(wordAt(data, size, 8)) |
+                              static_cast<uint64_t>(static_cast<uint32_t>(wordAt(data, size, 12))) << 32;
+    const int32_t live = wordAt(data, size, 16);
+    const int32_t firstId = wordAt(data, size, 20);
+    const int32_t liveCount = live >= 0 && live <= kMostMatches ? live : 1;
+    const std::vector<uint8_t> bytes(data, data + size);
+    // The count of the finished matches lies after the day's records: each
+    // count is tried until one is read.
+    for (int32_t finished = 0; finished <= kMostMatches; ++finished) {
+        for (int32_t k = 0; k < liveCount; ++k) {
+            CMatch* match = new CMatch;
+            match->mi_id = static_cast<int32_t>(static_cast<uint32_t>(firstId) + static_cast<uint32_t>(k));
+            db_matches.push_back(match);
+        }
+        for (int32_t k = 0; k < finished; ++k) {
+            CMatch* match = new CMatch;
+            match->mi_id = static_cast<int32_t>(static_cast<uint32_t>(firstId) - 1u - static_cast<uint32_t>(k));
+            db_archivedMatches.push_back(match);
+        }
+        const bool read = readMatchViewsImage(bytes, identity);
+        for (const std::vector<CMatch*>* table : {&db_matches, &db_archivedMatches}) {
+            for (const CMatch* match : *table) {
+                if (!read && !match->mvo_ballRecords.empty())
+                    abort();
+            }
+        }
+        // Written again, what was read reads back.
+        if (read && !readMatchViewsImage(buildMatchViewsImage(identity), identity))
+            abort();
+        freeFuzzMatches();
+        if (read)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// What each libFuzzer target of this folder does with one input. The
+// targets call these, and so does the headless test of the targets
+// (tests/save/fuzz_inputs_test.cpp): each target's base input must load
+// whole and each of its seeds must reach the reader it was made for, so a
+// new check in a reader that stops a target short fails a test.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// --- The save reader ---
+
+// The save of the least world a career save can hold, cut at the start of
+// every section: the head, then one section from each list the save holds at
+// its top level.
+struct FuzzSaveBase {
+    std::vector<uint8_t> bytes;
+    std::vector<size_t> starts;
+};
+
+// Fills the tables and g_cricket (which must be set) with the least world a
+// career save can hold: one season, one side, one player and the user's
+// coach, on the first day of the tournament. The state is reset first.
+void makeFuzzSmallWorld();
+
+// The small world's save and its section starts. The player histories are
+// read from g_playerHistoryFolder; the world is reset afterwards.
+FuzzSaveBase buildFuzzSaveBase();
+
+// The section an input that is not a whole save replaces: its first byte,
+// counted from the head.
+size_t fuzzSaveSection(const FuzzSaveBase& base, const uint8_t* data, size_t size);
+
+// The base save with that section replaced by the rest of the input.
+std::vector<uint8_t> spliceFuzzSaveSection(const FuzzSaveBase& base, const uint8_t* data, size_t size);
+
+// --- The readers of the database tables, history files and records store ---
+
+// The folder each of the following writes its input into, under the name of
+// the file read: BASE and MIRROR point at it, and the readers choose BASE.
+void prepareFuzzFile(const std::string& folder, const char* name, const uint8_t* data, size_t size);
+
+// A table picked by an input's first byte and whether its reader read the
+// rest of the input as that table.
+struct FuzzTableRead {
+    const char* name = "";
+    bool read = false;
+};
+
+// The binary tables: the first byte picks the table, the rest is the file.
+FuzzTableRead readFuzzBinaryTable(const std::string& folder, const uint8_t* data, size_t size);
+
+// The text tables: the first byte picks the table, the rest is the file.
+FuzzTableRead readFuzzTextTable(const std::string& folder, const uint8_t* data, size_t size);
+
+// The player history files: the first two bytes say how much of the rest
+// is the index file, the remainder is the data file. The number of history
+// records read for a few players.
+size_t readFuzzHistoryFiles(const std::string& folder, const uint8_t* data, size_t size);
+
+// The records store: an odd first byte reads the rest as its text file, an
+// even one as its save image. Whether the store was read whole.
+bool readFuzzRecordsStore(const std::string& folder, const uint8_t* data, size_t size);
+
+// --- The readers of the records a save carries ---
+
+// The first byte picks the record (its number, from 0 to 8, is
+// kFuzzSaveImageKinds minus one at most), the rest is its image. Whether
+// the reader read the record to the image's last byte.
+constexpr int kFuzzSaveImageKinds = 9;
+bool readFuzzSaveImage(const uint8_t* data, size_t size);
+
+// --- The views file kept beside a save ---
+
+// Reads the input as a views file into matches made from its own head (see
+// match_views_fuzz.cpp), aborting when the reader breaks its promises.
+// Whether the file was read.
+bool readFuzzMatchViews(const uint8_t* data, size_t size);
+
+// --- The options file ---
+
+// Writes the input as "options/config12.ini" under the working folder and
+// runs the start-up folder set-up, which reads it (options_input.cpp, built
+// with the application's options).
+void readFuzzOptions(const uint8_t* data, size_t size);

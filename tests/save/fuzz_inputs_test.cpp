@@ -1,0 +1,497 @@
+// The fuzz targets' inputs, read here the way each target reads them (the
+// code is the targets' own, tests/fuzz/fuzz_inputs.cpp): each target's base
+// input loads whole, and each of its seeds reaches the reader it was made
+// for. A new check in a reader that stops a target's inputs short of the
+// parts it fuzzes fails here, not silently in the fuzzing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/application.h"
+#include "app/options.h"
+#include "app/start_up_globals.h"
+#include "career/day_fixtures.h"
+#include "career/day_simulation.h"
+#include "competitions/competition.h"
+#include "competitions/fixture.h"
+#include "data/byte_io.h"
+#include "data/default_world.h"
+#include "data/helpers.h"
+#include "data/loader.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "fuzz/fuzz_inputs.h"
+#include "kestrove_test_paths.h"
+#include "match/match_day_globals.h"
+#include "people/country.h"
+#include "people/history_files.h"
+#include "people/player.h"
+#include "people/staff.h"
+#include "people/team.h"
+#include "people/transfers.h"
+#include "save/save_game.h"
+#include "stats/records_basin.h"
+#include "world/cricket.h"
+
+namespace {
+
+// The seeds of a target, by file name.
+std::map<std::string, std::vector<uint8_t>> seedsOf(const char* target)
+{
+    std::map<std::string, std::vector<uint8_t>> seeds;
+    const std::string folder = std::string(KESTROVE_TEST_SOURCE_DIR) + "/fuzz/seeds/" + target;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(readWholeFile(entry.path().string(), bytes)) << entry.path();
+        seeds[entry.path().filename().string()] = bytes;
+    }
+    return seeds;
+}
+
+// The names each part of the save holds in its refusals: the section an
+// input's first byte picks (counted from the head, as the writer lays
+// them out) and every name a refusal inside it may carry.
+const std::vector<std::set<std::string>> kSaveSections = {
+    {"game state", "match selection"},  // the head
+    {"team sheets"},
+    {"coaches", "player rankings"},  // the coaches, then the rankings' flags and dates
+    {"player rankings"},
+    {"player rankings"},
+    {"player rankings"},
+    {"clubs"},
+    {"auctions"},
+    {"players"},
+    {"fixtures"},
+    {"staff"},
+    {"grounds"},
+    {"signings"},
+    {"seasons"},
+    {"injuries"},
+    {"competition events"},
+    {"contract offers"},
+    {"international sides"},
+    {"competitions"},
+    {"first spare list"},
+    {"today's fixtures"},
+    {"second spare list"},
+    {"field setups"},
+    {"field setups"},
+    {"field setups"},
+    {"fielding positions"},
+    {"series"},
+    {"three-country series"},
+    {"weather regions"},
+    {"bowling plans"},
+    {"bowling plans"},
+    {"bowling plans"},
+    {"tours"},
+    {"tour templates"},
+    {"matches of the day"},
+    {"finished matches"},
+    {"tournaments"},
+    {"news templates", "message selection", "options", "records"},
+    {"player histories"},
+    {"tour events"},
+    {"player extras"},
+    {"third spare list"},
+    {"rating pairs"},
+    {"rating pairs"},
+    {"rating pairs"},
+    {"international records", "team sheet cursor", "end of file"},
+};
+
+// The section a refusal names: "The save file is damaged or incomplete
+// (players: birth date)" names "players".
+std::string refusedSection(const std::string& error)
+{
+    const size_t open = error.find('(');
+    const size_t colon = error.find(':', open);
+    if (open == std::string::npos || colon == std::string::npos)
+        return error;
+    return error.substr(open + 1, colon - open - 1);
+}
+
+// The six global records stores, whose kinds the small world and the
+// default world set.
+CRecordsBasin* const kGlobalStores[6] = {&db_testRecords, &db_firstClassRecords, &db_odiRecords,
+                                         &db_listARecords, &db_t20iRecords, &db_t20Records};
+
+class FuzzInputsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_savedGame = g_cricket;
+        g_cricket = &m_game;
+        std::memcpy(m_savedBasePath, g_basePath, sizeof m_savedBasePath);
+        std::memcpy(m_savedMirrorPath, g_mirrorPath, sizeof m_savedMirrorPath);
+        m_savedUseMirror = g_useMirror;
+        m_savedHistoryFolder = g_playerHistoryFolder;
+        m_savedCursor = g_dayFixtureCursor;
+        m_savedWatched = g_watchedMatch;
+        m_savedStepped = g_steppedMatch;
+        m_savedSelectedMessage = g_selectedMessage;
+        m_savedView = g_matchViewCurrentView;
+        std::memcpy(m_savedPlanCounts, g_curBowlPlanCounts, sizeof m_savedPlanCounts);
+        for (size_t k = 0; k < std::size(kGlobalStores); ++k)
+            m_savedKinds[k] = kGlobalStores[k]->mi_kind;
+        std::string pattern = ::testing::TempDir() + "kestrove_fuzzinputs_XXXXXX";
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back(0);
+        ASSERT_NE(nullptr, mkdtemp(buffer.data()));
+        m_folder = buffer.data();
+        g_playerHistoryFolder = m_folder;
+    }
+
+    void TearDown() override
+    {
+        closeTextTable();
+        resetGameState();
+        resetDatabase();
+        g_cricket = m_savedGame;
+        std::memcpy(g_basePath, m_savedBasePath, sizeof m_savedBasePath);
+        std::memcpy(g_mirrorPath, m_savedMirrorPath, sizeof m_savedMirrorPath);
+        g_useMirror = m_savedUseMirror;
+        g_playerHistoryFolder = m_savedHistoryFolder;
+        g_dayFixtureCursor = m_savedCursor;
+        g_watchedMatch = m_savedWatched;
+        g_steppedMatch = m_savedStepped;
+        g_selectedMessage = m_savedSelectedMessage;
+        g_matchViewCurrentView = m_savedView;
+        std::memcpy(g_curBowlPlanCounts, m_savedPlanCounts, sizeof m_savedPlanCounts);
+        for (size_t k = 0; k < std::size(kGlobalStores); ++k)
+            kGlobalStores[k]->mi_kind = m_savedKinds[k];
+        std::error_code error;
+        std::filesystem::remove_all(m_folder, error);
+    }
+
+    CCricket m_game;
+    std::string m_folder;
+
+private:
+    CCricket* m_savedGame = nullptr;
+    char m_savedBasePath[kTableFolderSize] = {};
+    char m_savedMirrorPath[kTableFolderSize] = {};
+    uint8_t m_savedUseMirror = 0;
+    std::string m_savedHistoryFolder;
+    int32_t m_savedCursor = 0, m_savedWatched = 0, m_savedStepped = 0, m_savedView = 0;
+    uint32_t m_savedSelectedMessage = 0;
+    int32_t m_savedPlanCounts[3] = {};
+    int32_t m_savedKinds[6] = {};
+};
+
+// The save reader's base, the save of its small world, loads whole, and so
+// does every section of it put back in its place by the splice.
+TEST_F(FuzzInputsTest, TheSaveReadersSmallWorldLoadsWholeSectionBySection)
+{
+    const FuzzSaveBase base = buildFuzzSaveBase();
+    ASSERT_EQ(kSaveSections.size(), base.starts.size());
+    ASSERT_TRUE(readSaveImage(base.bytes, false)) << g_saveLoadError;
+    EXPECT_EQ(1u, db_players.size());
+    EXPECT_EQ(1u, db_countries.size());
+    EXPECT_EQ(1u, db_coaches.size());
+    for (size_t k = 0; k < base.starts.size(); ++k) {
+        SCOPED_TRACE("section " + std::to_string(k));
+        const size_t end = k + 1 < base.starts.size() ? base.starts[k + 1] : base.bytes.size();
+        std::vector<uint8_t> input = {static_cast<uint8_t>(k)};
+        input.insert(input.end(), base.bytes.begin() + static_cast<long>(base.starts[k]),
+                     base.bytes.begin() + static_cast<long>(end));
+        EXPECT_EQ(k, fuzzSaveSection(base, input.data(), input.size()));
+        const std::vector<uint8_t> spliced = spliceFuzzSaveSection(base, input.data(), input.size());
+        EXPECT_EQ(base.bytes, spliced);
+        EXPECT_TRUE(readSaveImage(spliced, false)) << g_saveLoadError;
+    }
+}
+
+// What each seed of the save reader comes to, spliced into the small
+// world's save: the seeds named here are refused, each with its refusal, in
+// the part it replaces (the section seeds after the whole file is read, at
+// the checks of the loaded world against the small world); every other
+// seed loads whole. A new check in the reader that refuses a seed changes
+// this.
+const std::map<std::string, std::string> kRefusedSaveSeeds = {
+    {"career_magic", "(game state: the file ends inside it)"},
+    {"custom_magic", "(custom series: the file ends inside it)"},
+    {"section_00", "(match selection: plan counts)"},
+    {"section_29", "(bowling plans: field setup)"},
+    {"section_30", "(bowling plans: field setup)"},
+    {"section_31", "(bowling plans: field setup)"},
+    {"section_36", "(tournaments: knockout sides)"},
+    {"tour_start_day_overflow", "(tours: start day)"},
+};
+
+// Each seed of the save reader, spliced into the small world's save, loads
+// whole or is refused inside the section it replaces; the two seeds that
+// are whole saves cut short are refused in their heads.
+TEST_F(FuzzInputsTest, EachSaveReaderSeedReachesItsOwnSection)
+{
+    const FuzzSaveBase base = buildFuzzSaveBase();
+    ASSERT_EQ(kSaveSections.size(), base.starts.size());
+    const auto seeds = seedsOf("save_reader");
+    ASSERT_GE(seeds.size(), 40u);
+    std::set<size_t> reached;
+    for (const auto& [name, bytes] : seeds) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(bytes.empty());
+        const auto refused = kRefusedSaveSeeds.find(name);
+        if (name == "career_magic" || name == "custom_magic") {
+            const bool custom = name == "custom_magic";
+            EXPECT_FALSE(readSaveImage(bytes, custom));
+            EXPECT_EQ(custom ? "custom series" : "game state", refusedSection(g_saveLoadError)) << g_saveLoadError;
+            ASSERT_NE(kRefusedSaveSeeds.end(), refused);
+            EXPECT_NE(std::string::npos, g_saveLoadError.find(refused->second)) << g_saveLoadError;
+            continue;
+        }
+        const size_t section = fuzzSaveSection(base, bytes.data(), bytes.size());
+        // A seed cut from a section keeps its number in its name.
+        if (name.rfind("section_", 0) == 0) {
+            EXPECT_EQ(name.substr(8), (section < 10 ? "0" : "") + std::to_string(section));
+        }
+        const bool read = readSaveImage(spliceFuzzSaveSection(base, bytes.data(), bytes.size()), false);
+        reached.insert(section);
+        if (refused == kRefusedSaveSeeds.end()) {
+            EXPECT_TRUE(read) << "section " << section << ": " << g_saveLoadError;
+            continue;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(kSaveSections[section].count(refusedSection(g_saveLoadError)))
+            << "section " << section << ": " << g_saveLoadError;
+        EXPECT_NE(std::string::npos, g_saveLoadError.find(refused->second)) << g_saveLoadError;
+    }
+    // The seeds cover the sections past the players, where the lists that
+    // refer to other lists lie.
+    for (size_t section : {9u, 18u, 26u, 29u, 32u, 33u, 36u, 39u, 40u, 45u})
+        EXPECT_TRUE(reached.count(section)) << "section " << section;
+}
+
+// Each seed of a table target is read whole by the reader of the table its
+// first byte picks.
+TEST_F(FuzzInputsTest, EachTableSeedIsReadByItsTable)
+{
+    struct Seed {
+        const char* target;
+        const char* seed;
+        const char* table;
+    };
+    const Seed cases[] = {
+        {"binary_tables", "countries.dcc", "countries.dcc"}, {"binary_tables", "db010170.dbj", "db010170.dbj"},
+        {"binary_tables", "db020803.dbj", "db020803.dbj"},   {"binary_tables", "db070504.dbj", "db070504.dbj"},
+        {"binary_tables", "db080106.dbj", "db080106.dbj"},   {"binary_tables", "db090803.dbj", "db090803.dbj"},
+        {"binary_tables", "db190804.dbj", "db190804.dbj"},   {"binary_tables", "db200903.dbj", "db200903.dbj"},
+        {"binary_tables", "db240782.dbj", "db240782.dbj"},   {"binary_tables", "db281159.dbj", "db281159.dbj"},
+        {"binary_tables", "db291299.dbj", "db291299.dbj"},   {"binary_tables", "db310710.dbj", "db310710.dbj"},
+        {"text_tables", "bowlplans.csv", "bowlplans.csv"},   {"text_tables", "competitions.csv", "competitions.csv"},
+        {"text_tables", "dl.dat", "dl.dat"},                 {"text_tables", "dl_full.dat", "dl.dat"},
+        {"text_tables", "grounds.csv", "grounds.csv"},       {"text_tables", "intrecs.csv", "intrecs.csv"},
+        {"text_tables", "pl_extra.csv", "pl_extra.csv"},     {"text_tables", "players.cd9", "players.cd9"},
+        {"text_tables", "rounds.csv", "rounds.csv"},         {"text_tables", "seasons.csv", "seasons.csv"},
+        {"text_tables", "staff.csv", "staff.csv"},           {"text_tables", "teams.cd9", "teams.cd9"},
+        {"text_tables", "tournaments.csv", "tournaments.csv"},
+    };
+    std::map<std::string, std::set<std::string>> tested;
+    for (const Seed& c : cases) {
+        SCOPED_TRACE(std::string(c.target) + "/" + c.seed);
+        tested[c.target].insert(c.seed);
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(readWholeFile(std::string(KESTROVE_TEST_SOURCE_DIR) + "/fuzz/seeds/" + c.target + "/" + c.seed, bytes));
+        const bool binary = std::string(c.target) == "binary_tables";
+        const FuzzTableRead read = binary ? readFuzzBinaryTable(m_folder, bytes.data(), bytes.size())
+                                          : readFuzzTextTable(m_folder, bytes.data(), bytes.size());
+        EXPECT_STREQ(c.table, read.name);
+        EXPECT_TRUE(read.read);
+        closeTextTable();
+        resetDatabase();
+    }
+    // A seed added to a target is added here too.
+    for (const char* target : {"binary_tables", "text_tables"}) {
+        std::set<std::string> names;
+        for (const auto& [name, bytes] : seedsOf(target))
+            names.insert(name);
+        EXPECT_EQ(tested[target], names) << target;
+    }
+}
+
+// The base inputs of the targets of the history files, the records store
+// and the records a save carries: each made by its writer from the default
+// world, and read whole by the target. With KESTROVE_WRITE_FUZZ_RECORD_SEEDS
+// set to the seeds folder (tests/fuzz/seeds), they are written there as the
+// targets' seeds.
+TEST_F(FuzzInputsTest, TheRecordTargetsBaseInputsAreReadWhole)
+{
+    ASSERT_TRUE(loadDefaultWorld(m_folder.c_str(), 3));
+    std::map<std::string, std::vector<uint8_t>> inputs;
+
+    // Two seasons of the first player: the history files as a save's load
+    // writes them, the index's length in two bytes ahead of both files.
+    std::vector<CHistoryRecord> histories(2);
+    for (size_t k = 0; k < histories.size(); ++k) {
+        CHistoryRecord& record = histories[k];
+        record = CHistoryRecord{};
+        record.mi_player = 0;
+        record.mi_teams[0] = db_countries.at(0).mi_id;
+        record.mi_teams[1] = -1;
+        record.mi_teams[2] = -1;
+        record.mi_matches = 5 + static_cast<int32_t>(k);
+        record.mi_innings = 8;
+        record.mi_runs = 412;
+        record.mi_highScore = 133;
+        record.mi_ballsBowled = 120;
+        record.mi_wickets = 3;
+    }
+    ASSERT_TRUE(Write_PlayerHistoriesFromSave(histories));
+    std::vector<uint8_t> index, data;
+    ASSERT_TRUE(readWholeFile(getPlayerHistoryIndexPath(), index));
+    ASSERT_TRUE(readWholeFile(getPlayerHistoryDataPath(), data));
+    ASSERT_LT(index.size(), 65536u);
+    std::vector<uint8_t> history = {static_cast<uint8_t>(index.size() & 0xff), static_cast<uint8_t>(index.size() >> 8)};
+    history.insert(history.end(), index.begin(), index.end());
+    history.insert(history.end(), data.begin(), data.end());
+    inputs["history_files/one_player"] = history;
+
+    // The twenty-over records store of the world, as a save holds it.
+    ByteWriter store;
+    store.u8(0);
+    db_t20Records.save(store);
+    inputs["records_store/image"] = store.release();
+
+    // One record of each kind the save carries, from the world where it
+    // has one.
+    CCoach coach;
+    copyFieldText(coach.ms_firstName, "Ada");
+    copyFieldText(coach.ms_surname, "Quill");
+    CFixture fixture;
+    fixture.mi_homeTeam = db_countries.at(0).mi_id;
+    fixture.mi_awayTeam = db_countries.at(1).mi_id;
+    fixture.mi_compo = 1;
+    fixture.mi_number = 7;
+    fixture.mo_date = g_cricket->mo_date;
+    CTransfer transfer;
+    transfer.mo_date = g_cricket->mo_date;
+    transfer.mi_from = db_teams.at(0).mi_id;
+    transfer.mi_to = db_teams.at(1).mi_id;
+    transfer.mi_player = 0;
+    ASSERT_FALSE(db_staff.empty());
+    ASSERT_FALSE(db_compoEvents.empty());
+    for (int kind = 0; kind < kFuzzSaveImageKinds; ++kind) {
+        ByteWriter out;
+        out.u8(static_cast<uint8_t>(kind));
+        switch (kind) {
+        case 0: writeCricket(out, *g_cricket); break;
+        case 1: db_teams.at(0).write(out); break;
+        case 2: db_countries.at(0).write(out); break;
+        case 3: writePlayer(out, db_players.at(0)); break;
+        case 4: db_staff.at(0).write(out); break;
+        case 5: coach.write(out); break;
+        case 6: writeFixture(out, fixture); break;
+        case 7: writeTransfer(out, transfer); break;
+        default: writeCompoEvent(out, db_compoEvents.at(0)); break;
+        }
+        inputs["save_images/record" + std::to_string(kind)] = out.release();
+    }
+
+    const auto readWhole = [this](const std::string& name, const std::vector<uint8_t>& bytes) {
+        if (name.rfind("history_files/", 0) == 0)
+            return readFuzzHistoryFiles(m_folder, bytes.data(), bytes.size()) == 2;
+        if (name.rfind("records_store/", 0) == 0)
+            return readFuzzRecordsStore(m_folder, bytes.data(), bytes.size());
+        return readFuzzSaveImage(bytes.data(), bytes.size());
+    };
+    for (const auto& [name, bytes] : inputs) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(readWhole(name, bytes));
+        // Each input cut by a byte is refused.
+        const std::vector<uint8_t> cut(bytes.begin(), bytes.end() - 1);
+        if (name.rfind("history_files/", 0) != 0) {
+            EXPECT_FALSE(readWhole(name, cut));
+        }
+    }
+    if (const char* folder = getenv("KESTROVE_WRITE_FUZZ_RECORD_SEEDS")) {
+        for (const auto& [name, bytes] : inputs)
+            EXPECT_TRUE(writeWholeFile(std::string(folder) + "/" + name, bytes)) << name;
+    }
+}
+
+// The seeds of the history files, the records store, the records a save
+// carries and the views file are each read whole by their readers.
+TEST_F(FuzzInputsTest, EachRecordSeedIsReadWhole)
+{
+    // Two seasons of the first player.
+    const auto history = seedsOf("history_files");
+    ASSERT_EQ(1u, history.size());
+    EXPECT_EQ(2u, readFuzzHistoryFiles(m_folder, history.at("one_player").data(), history.at("one_player").size()));
+
+    const auto records = seedsOf("records_store");
+    ASSERT_EQ(2u, records.size());
+    for (const auto& [name, bytes] : records) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(name == "t2recs.csv" ? 1 : 0, bytes.at(0) & 1);
+        EXPECT_TRUE(readFuzzRecordsStore(m_folder, bytes.data(), bytes.size()));
+    }
+
+    const auto images = seedsOf("save_images");
+    ASSERT_EQ(static_cast<size_t>(kFuzzSaveImageKinds), images.size());
+    for (int kind = 0; kind < kFuzzSaveImageKinds; ++kind) {
+        const std::string name = "record" + std::to_string(kind);
+        SCOPED_TRACE(name);
+        const std::vector<uint8_t>& bytes = images.at(name);
+        EXPECT_EQ(kind, bytes.at(0) % kFuzzSaveImageKinds);
+        EXPECT_TRUE(readFuzzSaveImage(bytes.data(), bytes.size()));
+    }
+
+    const auto views = seedsOf("match_views");
+    ASSERT_EQ(3u, views.size());
+    for (const auto& [name, bytes] : views) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(readFuzzMatchViews(bytes.data(), bytes.size()));
+    }
+}
+
+// The options seed is read to its last line: every value it holds replaces
+// the one set before.
+TEST_F(FuzzInputsTest, TheOptionsSeedIsReadToItsLastLine)
+{
+    const auto seeds = seedsOf("options");
+    ASSERT_EQ(1u, seeds.size());
+    const std::vector<uint8_t>& bytes = seeds.at("config12.ini");
+
+    StartUpGlobals saved;
+    char cwd[4096];
+    ASSERT_NE(nullptr, getcwd(cwd, sizeof cwd));
+    CWindow* const savedWindow = g_window;
+    CApplication* const savedApplication = g_application;
+    CWindow window;
+    window.mb_hasWindowHandle = 0;  // no documents folder: the working folder's
+    window.mb_windowed = 0;
+    CApplication application;
+    application.mb_skillsOutOf20 = 1;
+    g_window = &window;
+    g_application = &application;
+    snprintf(g_optionsSkinName, sizeof g_optionsSkinName, "%s", "other");
+    snprintf(g_shortFormatName, sizeof g_shortFormatName, "%s", "Other");
+    g_playMode = 2055;
+
+    ASSERT_EQ(0, chdir(m_folder.c_str()));
+    readFuzzOptions(bytes.data(), bytes.size());
+    EXPECT_EQ(0, chdir(cwd));
+    g_window = savedWindow;
+    g_application = savedApplication;
+
+    EXPECT_STREQ("std", g_optionsSkinName);
+    EXPECT_EQ(2052, g_playMode);
+    EXPECT_STREQ("T20", g_shortFormatName);
+    EXPECT_EQ(0, application.mb_skillsOutOf20);
+    EXPECT_EQ(1, window.mb_windowed);
+}
+
+} // namespace
