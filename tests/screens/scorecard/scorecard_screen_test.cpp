@@ -774,6 +774,40 @@ TEST_F(ScorecardScreen, WormAndCumulativeChartScales)
     EXPECT_NE(nullptr, textAt(530, 182));   // the score column of the key
 }
 
+// The worm's rate scale rises to 16 an over, or past it to the highest rate
+// a worm reaches after its first over: its top label at y 180, the worm at
+// its rate on that scale.
+TEST_F(ScorecardScreen, WormRateScaleReachesSixteenOrTheFastestRate)
+{
+    struct Case {
+        int32_t runs;         // off each of the 12 balls
+        const char* top;      // the label at y 180
+        int y;                // the worm's height
+    };
+    const Case cases[] = {
+        {1, "16", 660 - 6 * 30},        // 6 an over on 0 to 16
+        {3, "20", 660 - 18 * 480 / 20}, // 18 an over on 0 to 20 in fives
+    };
+    CMatch& m = twentyOver();
+    CInnings& a = m.mc_innings[0];
+    g_scorecardMatch = &m;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.runs);
+        a.mvo_summaries.clear();
+        for (int k = 0; k < 12; ++k)
+            ball(a, k / 6, 13, 0, c.runs);
+        g_scorecardPage = 24;
+        scorecardScreen_draw();
+        ASSERT_NE(nullptr, textAt(220, 180));
+        EXPECT_EQ(c.top, textAt(220, 180)->text);
+        int lastY = -1;
+        for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+            if (r.kind == kDrawLineKind && r.colour == 14)
+                lastY = r.y2;
+        EXPECT_EQ(c.y, lastY);
+    }
+}
+
 // The worm's overs scale: the first innings' legal balls (at least 120);
 // while the second innings is being played, its legal balls stretch the
 // scale when they are more, so a long chase stays on the chart. Wides and
