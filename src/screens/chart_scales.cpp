@@ -91,3 +91,30 @@ void drawValueScale(CDrawList& list, int axisX, int footY, int topY, const CChar
         list.addText(axisX - gap, y - raise, ALIGN_RIGHT, kWhite, font, "%d", value);
     }
 }
+
+int32_t chartOverBars(const CInnings& innings)
+{
+    const int32_t filed = static_cast<int32_t>(innings.mvo_overRecords.size());
+    const bool extra = innings.mi_legalBalls % 6 > 0 || innings.mi_legalBalls / 6 != filed;
+    return filed + (extra ? 1 : 0);
+}
+
+COverBar chartOverBar(const CInnings& innings, int32_t j)
+{
+    COverBar bar;
+    const int32_t filed = static_cast<int32_t>(innings.mvo_overRecords.size());
+    if (j >= 0 && j < filed) {
+        bar.runs = innings.mvo_overRecords[static_cast<size_t>(j)].mi_runs;
+        bar.wickets = innings.mvo_overRecords[static_cast<size_t>(j)].mi_wickets;
+        return bar;
+    }
+    bar.runs = innings.getTotal();
+    for (const CBattingRecord& line : innings.mc_batting)
+        if (line.mi_dismissal > 0)
+            ++bar.wickets;
+    for (const COverTally& over : innings.mvo_overRecords) {
+        bar.runs -= over.mi_runs;
+        bar.wickets -= over.mi_wickets;
+    }
+    return bar;
+}

@@ -54,3 +54,17 @@ int chartValueY(float value, int footY, int topY, const CChartScale& scale);
 // Half the height of a line of the font: a label stands centred on the height
 // of its value.
 int chartFontHalfHeight(int font);
+
+// The bars of an over-by-over chart of the innings: one for each over filed
+// and one more when its legal balls stop inside an over or run past the
+// overs filed (the over in progress, or an innings' last over that ended
+// before it was filed).
+int32_t chartOverBars(const CInnings& innings);
+
+// The runs and wickets of bar j (0-based): a filed over's own; the bar after
+// the filed overs has the innings' total and wickets less theirs.
+struct COverBar {
+    int32_t runs = 0;
+    int32_t wickets = 0;
+};
+COverBar chartOverBar(const CInnings& innings, int32_t j);

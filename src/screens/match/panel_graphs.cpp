@@ -199,21 +199,25 @@ void overBars(CDrawList& list, const CMatch& m)
     const int half = static_cast<int>(slotWidth / 2.0f);
     for (int k = 0; k <= std::min(lastGraphInnings(m), 1); ++k) {
         const int baseline = k == 0 ? 680 : 585;
-        const std::vector<COverTally>& overs = m.mc_innings[k].mvo_overRecords;
-        for (size_t j = 0; j < overs.size(); ++j) {
+        // The overs filed, and the innings' last over when it ended before
+        // being filed (or the over in progress), as the scorecard counts them.
+        const CInnings& innings = m.mc_innings[k];
+        const int32_t bars = std::min(chartOverBars(innings), m.mi_length);
+        for (int32_t j = 0; j < bars; ++j) {
+            const COverBar over = chartOverBar(innings, j);
             const int x = 380 + static_cast<int>(static_cast<float>(j) * slotWidth);
-            int h = std::min(overs[j].mi_runs, g_graphGrowthTicks);
+            int h = std::min(over.runs, g_graphGrowthTicks);
             if (h > 12) {
                 h = 12;
                 list.addText(x + half, baseline - 96, kCentre, kWhite, kAxisFont, "+");
             }
             h = std::max(h, 0);
             list.addRect(0, x, baseline - 16 - 6 * h, x + barWidth, baseline - 14, inningsColour(k), -1);
-            for (int w = 0; w < overs[j].mi_wickets; ++w)
+            for (int w = 0; w < over.wickets; ++w)
                 list.addText(x + half, baseline - 30 - 15 * w, kCentre, kWhite, kAxisFont, "W");
             const int label = x + half - 380;
             if (j % 4 == 1 && (label < 270 || label > 330))
-                list.addText(x + half, baseline - 9, kCentre, kWhite, kAxisFont, "%d", static_cast<int>(j) + 1);
+                list.addText(x + half, baseline - 9, kCentre, kWhite, kAxisFont, "%d", j + 1);
         }
     }
 }

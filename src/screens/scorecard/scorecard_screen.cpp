@@ -616,20 +616,12 @@ void drawOverByOverChart()
         const CInnings& in = m.mc_innings[s];
         const int y0 = s == 0 ? 386 : 660;
         const int colour = s == 0 ? 11 : 12;
-        const int t = static_cast<int>(in.mvo_overRecords.size());
-        const bool extra = in.mi_legalBalls % 6 > 0 || in.mi_legalBalls / 6 != t;
-        const int n = t + (extra ? 1 : 0);
-        int32_t tallyRuns = 0;
-        int32_t tallyWickets = 0;
-        for (const COverTally& o : in.mvo_overRecords) {
-            tallyRuns += o.mi_runs;
-            tallyWickets += o.mi_wickets;
-        }
+        const int n = chartOverBars(in);
         for (int j = 0; j < n; ++j) {
             const int xc = 250 + h + j * pitch;
-            int32_t runs = j < t ? in.mvo_overRecords[static_cast<size_t>(j)].mi_runs : in.getTotal() - tallyRuns;
-            const int32_t wickets =
-                j < t ? in.mvo_overRecords[static_cast<size_t>(j)].mi_wickets : wicketsOf(in) - tallyWickets;
+            const COverBar bar = chartOverBar(in, j);
+            int32_t runs = bar.runs;
+            const int32_t wickets = bar.wickets;
             if (runs >= 60) {
                 list.addText(xc, y0 - 208, ALIGN_CENTRE, kWhite, 6, "%d", 59);
                 runs = 15;

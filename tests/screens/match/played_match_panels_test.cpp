@@ -974,6 +974,60 @@ TEST_F(PlayedMatchPanels, TheBarChartsHeadingsNameTheSideBattingInEachInnings)
     ASSERT_GT(extras, 0) << "the played innings bowled no wide or no-ball";
 }
 
+// The bar chart of a match played into its chase: the first innings' twenty
+// overs fill the overs axis (x 380 to 980), a slot of 30 pixels each, its
+// last over drawn although the engine never filed it; the chase shows its
+// overs so far and the one in progress. Each bar stands for its over's runs
+// (at most 12) and the wickets marked on the last one are the innings' own.
+TEST_F(PlayedMatchPanels, TheBarChartsOversFillTheAxis)
+{
+    CMatch* m = playIntoTheChase();
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(1, m->mi_curInnings);
+    ASSERT_EQ(120, m->mc_innings[0].mi_legalBalls) << "the seed's first innings lasts its twenty overs";
+    ASSERT_EQ(19u, m->mc_innings[0].mvo_overRecords.size()) << "the last over was filed";
+    matchview_currentview = INFOVIEW_MANHATTAN;
+    g_graphGrowthTicks = 50;
+    CDrawList graph;
+    buildMatchGraphs(graph);
+    for (int k = 0; k <= 1; ++k) {
+        SCOPED_TRACE(k);
+        const CInnings& in = m->mc_innings[k];
+        std::vector<std::pair<int, int>> bars;
+        for (const CDrawRectItem& r : graph.shapes())
+            if (r.kind != kDrawLineKind && r.colour == (k == 0 ? 11 : 16))
+                bars.emplace_back(r.x1, r.x2);
+        std::sort(bars.begin(), bars.end());
+        const size_t overs = static_cast<size_t>((in.mi_legalBalls + 5) / 6);
+        ASSERT_EQ(overs, bars.size());
+        for (size_t j = 0; j < bars.size(); ++j) {
+            EXPECT_EQ(380 + 30 * static_cast<int>(j), bars[j].first) << "over " << j + 1;
+            EXPECT_EQ(380 + 30 * static_cast<int>(j) + 27, bars[j].second) << "over " << j + 1;
+        }
+        if (k == 0) {
+            EXPECT_EQ(977, bars.back().second) << "the twentieth over ends at the axis's end";
+        }
+    }
+    // The last over's bar: the first innings' total less its nineteen overs
+    // filed, and a "W" for each wicket of the innings not in them.
+    const CInnings& first = m->mc_innings[0];
+    int32_t runs = first.getTotal();
+    int32_t wickets = first.countWicketsFallen();
+    for (const COverTally& over : first.mvo_overRecords) {
+        runs -= over.mi_runs;
+        wickets -= over.mi_wickets;
+    }
+    int marks = 0;
+    for (const CDrawTextItem& item : graph.texts())
+        marks += item.text == "W" && item.x == 950 + 15 && item.y <= 680 - 30;
+    EXPECT_EQ(wickets, marks);
+    for (const CDrawRectItem& r : graph.shapes()) {
+        if (r.kind != kDrawLineKind && r.colour == 11 && r.x1 == 950) {
+            EXPECT_EQ(680 - 16 - 6 * std::clamp(runs, 0, 12), r.y1);
+        }
+    }
+}
+
 TEST_F(PlayedMatchPanels, TheBarChartsLabelsStandLevelWithTheirBars)
 {
     CMatch* m = playIntoTheChase();
