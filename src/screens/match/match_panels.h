@@ -139,8 +139,12 @@ std::string boundariesText(int32_t fours, int32_t sixes);
 void overLineNumbers(int32_t legalBalls, int32_t oversAllowed, int32_t& over, int32_t& length);
 // A runs-per-over rate, 0 without a ball.
 float runRateOf(int32_t runs, int32_t balls);
-// The required rate the boards show in the chase: the engine's, 0 once the
-// target is passed. False, and no rate, once the chasing side is all out.
+// Whether a limited-overs innings is over: all out, its overs bowled, or the
+// match over.
+bool inningsOver(const CMatch& m, const CInnings& innings);
+// The required rate the boards show in the chase: the engine's while the
+// chase goes on. False, and no rate, once the chase is over, however it
+// ended: the target reached, all out or the overs run out.
 bool shownRequiredRate(const CMatch& m, float& rate);
 // A short name of a player on the match screens: first name and surname for
 // nationalities 5, 10 and 37, initials and surname for the others.

@@ -82,7 +82,7 @@ void drawLimitedOversSituation(const CMatch& m)
     if (m.mi_curInnings == 1) {
         list().addText(700, 295, kLeft, kWhite, 6, "Run Rate");
         list().addText(780, 295, kLeft, kWhite, 4, "%2.2f", current.getRunRate());
-        // A chase won still shows its rate, 0.00; one all out none.
+        // A chase that is over, however it ended, requires no rate.
         float required = 0.0f;
         if (shownRequiredRate(m, required)) {
             list().addText(860, 295, kLeft, kWhite, 6, "RR Req:");

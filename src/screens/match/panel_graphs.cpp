@@ -3,14 +3,13 @@
 // every painted frame from the watched match's records.
 
 #include <algorithm>
-
-#include <SDL/SDL_ttf.h>
+#include <cmath>
 
 #include "app/application.h"
 #include "app/score_format.h"
-#include "gui/chart_scale.h"
 #include "match/display.h"
 #include "match/match_texts.h"
+#include "screens/chart_scales.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/panel_common.h"
 
@@ -45,10 +44,7 @@ int32_t graphBalls(const CMatch& m)
 // on the height of its value.
 int axisHalfHeight()
 {
-    const int slot = drawListFontSlot(kAxisFont);
-    if (!g_application || slot < 0 || !g_application->map_fonts[slot])
-        return 0;
-    return TTF_FontHeight(g_application->map_fonts[slot]) / 2;
+    return chartFontHalfHeight(kAxisFont);
 }
 
 // A mark of the scale left of a vertical axis at x: a short tick at height y
@@ -66,30 +62,33 @@ void thickLine(CDrawList& list, int x1, int y1, int x2, int y2, int colour)
         list.addLine(x1, y1 + k, x2, y2 + k, colour);
 }
 
+// The top of the worms' plots: below the information list's box, which
+// covers y 460 to 490 over the middle of the area.
+constexpr int kPlotTop = 500;
+
 void runRateWorm(CDrawList& list, const CMatch& m)
 {
-    // The rate axis rises to the cap of 12 an over, where the top label
-    // stands; each label beside the height the worm has at that rate.
+    // The rate axis rises to a rate of 12 an over, or to the highest rate a
+    // worm reaches after its first over when that is more.
+    float highest = 12.0f;
+    for (int k = 0; k <= lastGraphInnings(m); ++k)
+        highest = std::max(highest, highestWormRate(m.mc_innings[k]));
+    const CChartScale scale = chartValueScale(static_cast<int32_t>(std::ceil(highest)), 8);
+    constexpr int kFoot = 659;
     list.addLine(329, 661, 930, 661, kWhite);
-    list.addLine(329, 661, 329, 659 - 12 * 15, kWhite);
-    for (int rate = 12; rate >= 0; rate -= 2)
-        scaleMark(list, 329, 659 - 15 * rate, rate);
+    list.addLine(329, 661, 329, kPlotTop, kWhite);
+    drawValueScale(list, 329, kFoot, kPlotTop, scale, kAxisFont, 7, axisHalfHeight());
     list.addText(230, 570, kLeft, kWhite, kAxisFont, "Run Rate");
 
     // The overs scale under the axis, six balls an over, and its title below
     // it.
     const int32_t d = graphBalls(m);
-    const int32_t overs = d / 6;
-    const int32_t overStep = overs <= 20 ? 2 : overs <= 50 ? 5 : 10;
-    for (int32_t over = 0; over <= overs; over += overStep) {
-        const int x = 330 + 6 * over * 600 / d;
-        list.addLine(x, 661, x, 664, kWhite);
-        list.addText(x, 665, kCentre, kWhite, kAxisFont, "%d", over);
-    }
+    const int32_t overs = chartOvers(d, 0);
+    drawOversScale(list, 330, 330 + 6 * overs * 600 / d, 661, 665, overs, kAxisFont);
     list.addText(630, 665 + 2 * axisHalfHeight() + 1, kLeft, kWhite, kAxisFont, "Overs");
     for (int k = 0; k <= lastGraphInnings(m); ++k) {
         int px = 330;
-        int py = 659;
+        int py = kFoot;
         size_t cursor = 0;
         CScoreStep score;
         while (nextScoreStep(m.mc_innings[k], cursor, score)) {
@@ -97,10 +96,9 @@ void runRateWorm(CDrawList& list, const CMatch& m)
             const int32_t n = score.mi_legalBalls;
             if (n == 0)
                 continue;
-            const float rate =
-                std::min(static_cast<float>(score.mi_runs) * 6.0f / static_cast<float>(n), 12.0f);
+            const float rate = static_cast<float>(score.mi_runs) * 6.0f / static_cast<float>(n);
             const int x = 330 + (n - 1) * 600 / d;
-            const int y = 659 - static_cast<int>(rate * 15.0f);
+            const int y = chartValueY(rate, kFoot, kPlotTop, scale);
             thickLine(list, px, py, x, y, inningsColour(k));
             px = x;
             py = y;
@@ -110,33 +108,39 @@ void runRateWorm(CDrawList& list, const CMatch& m)
 
 void runsWorm(CDrawList& list, const CMatch& m)
 {
-    int32_t most = m.mc_innings[0].getTotal();
-    if (m.mi_curInnings >= 1)
-        most = std::max(most, m.mc_innings[1].getTotal());
-    most = std::max(most, 100);
-    const int32_t d = graphBalls(m);
+    // The runs scale reaches the highest total (100 at least), the overs
+    // scale the overs the match allows or the longest innings, whichever is
+    // more: each ball one step along it.
+    int32_t most = 100;
+    int32_t balls = 0;
+    for (int k = 0; k <= std::min(lastGraphInnings(m), 1); ++k) {
+        most = std::max(most, m.mc_innings[k].getTotal());
+        balls = std::max(balls, m.mc_innings[k].mi_legalBalls);
+    }
+    const CChartScale scale = chartValueScale(most, 5);
+    const int32_t overs = chartOvers(balls, matchChartOvers(m));
+    constexpr int kLeftX = 250;
+    constexpr int kRightX = 999;
+    constexpr int kFoot = 664;
+    const float step = static_cast<float>(kRightX - kLeftX) / static_cast<float>(6 * overs);
 
-    // The runs axis rises to the height of the highest total.
-    list.addLine(249, 666, 999, 666, kWhite);
-    list.addLine(249, 666, 249, 664 - 180, kWhite);
-    list.addText(570, 680, kLeft, kWhite, kAxisFont, "Overs");
-    list.addText(250, 680, kLeft, kWhite, kAxisFont, "0");
-    list.addText(850, 680, kLeft, kWhite, kAxisFont, "%d", d / 6 - 1);
+    list.addLine(249, 666, kRightX, 666, kWhite);
+    list.addLine(249, 666, 249, kPlotTop, kWhite);
+    drawOversScale(list, kLeftX, kRightX, 666, 668, overs, kAxisFont);
+    list.addText((kLeftX + kRightX) / 2, 668 + 2 * axisHalfHeight() + 1, kCentre, kWhite, kAxisFont, "Overs");
     // The run scale left of the axis, each label beside the height of its
     // runs; its title above it.
-    const int32_t step = chartScaleStep(most, 5);
-    for (int32_t runs = 0; runs <= most; runs += step)
-        scaleMark(list, 249, 664 - runs * 180 / most, runs);
-    list.addText(230, 462, kLeft, kWhite, kAxisFont, "Runs");
+    drawValueScale(list, 249, kFoot, kPlotTop, scale, kAxisFont, 7, axisHalfHeight());
+    list.addText(230, kPlotTop - 3 * axisHalfHeight() - 3, kLeft, kWhite, kAxisFont, "Runs");
 
-    for (int k = 0; k <= lastGraphInnings(m); ++k) {
-        int px = 250;
-        int py = 664;
+    for (int k = 0; k <= std::min(lastGraphInnings(m), 1); ++k) {
+        int px = kLeftX;
+        int py = kFoot;
         size_t cursor = 0;
         CScoreStep score;
         while (nextScoreStep(m.mc_innings[k], cursor, score)) {
-            const int x = 250 + std::max(score.mi_legalBalls - 1, 0) * 600 / d;
-            const int y = 664 - score.mi_runs * 180 / most;
+            const int x = kLeftX + static_cast<int>(static_cast<float>(std::min(score.mi_legalBalls, 6 * overs)) * step);
+            const int y = chartValueY(static_cast<float>(score.mi_runs), kFoot, kPlotTop, scale);
             thickLine(list, px, py, x, y, inningsColour(k));
             px = x;
             py = y;
@@ -188,26 +192,32 @@ void overBars(CDrawList& list, const CMatch& m)
     // A match without a length has no over slots to draw.
     if (m.mi_length <= 0)
         return;
+    // Each over of the match has its slot along the 600 pixels of the axis,
+    // its bar filling the slot but for a gap of two pixels.
     const float slotWidth = 600.0f / static_cast<float>(m.mi_length);
-    const int barWidth = std::min(static_cast<int>(slotWidth), 12);
+    const int barWidth = std::max(static_cast<int>(slotWidth) - 3, 0);
     const int half = static_cast<int>(slotWidth / 2.0f);
     for (int k = 0; k <= std::min(lastGraphInnings(m), 1); ++k) {
         const int baseline = k == 0 ? 680 : 585;
-        const std::vector<COverTally>& overs = m.mc_innings[k].mvo_overRecords;
-        for (size_t j = 0; j < overs.size(); ++j) {
-            const int x = 380 + static_cast<int>(j) * barWidth;
-            int h = std::min(overs[j].mi_runs, g_graphGrowthTicks);
+        // The overs filed, and the innings' last over when it ended before
+        // being filed (or the over in progress), as the scorecard counts them.
+        const CInnings& innings = m.mc_innings[k];
+        const int32_t bars = std::min(chartOverBars(innings), m.mi_length);
+        for (int32_t j = 0; j < bars; ++j) {
+            const COverBar over = chartOverBar(innings, j);
+            const int x = 380 + static_cast<int>(static_cast<float>(j) * slotWidth);
+            int h = std::min(over.runs, g_graphGrowthTicks);
             if (h > 12) {
                 h = 12;
                 list.addText(x + half, baseline - 96, kCentre, kWhite, kAxisFont, "+");
             }
             h = std::max(h, 0);
             list.addRect(0, x, baseline - 16 - 6 * h, x + barWidth, baseline - 14, inningsColour(k), -1);
-            for (int w = 0; w < overs[j].mi_wickets; ++w)
+            for (int w = 0; w < over.wickets; ++w)
                 list.addText(x + half, baseline - 30 - 15 * w, kCentre, kWhite, kAxisFont, "W");
             const int label = x + half - 380;
             if (j % 4 == 1 && (label < 270 || label > 330))
-                list.addText(x + half, baseline - 9, kCentre, kWhite, kAxisFont, "%d", static_cast<int>(j) + 1);
+                list.addText(x + half, baseline - 9, kCentre, kWhite, kAxisFont, "%d", j + 1);
         }
     }
 }

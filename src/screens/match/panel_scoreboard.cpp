@@ -141,10 +141,8 @@ void drawScoreboard()
         int32_t length = 0;
         overLineNumbers(innings.mi_legalBalls, innings.mi_overs, over, length);
         const int32_t balls = innings.mi_legalBalls;
-        const bool inningsOver = wickets >= 10 || (innings.mi_overs > 0 && balls >= 6 * innings.mi_overs) ||
-                                 m->mi_state == kStateMatchOver;
         // A finished innings shows the overs it lasted, not an over to come.
-        if (!inningsOver)
+        if (!inningsOver(*m, innings))
             std::snprintf(text, sizeof text, "Over %d/%d", over, length);
         else if (balls % 6 == 0)
             std::snprintf(text, sizeof text, "Overs %d/%d", balls / 6, length);

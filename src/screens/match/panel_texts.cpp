@@ -246,10 +246,17 @@ float runRateOf(int32_t runs, int32_t balls)
     return static_cast<float>(runs) / static_cast<float>(balls) * 6.0f;
 }
 
+bool inningsOver(const CMatch& m, const CInnings& innings)
+{
+    return innings.countWicketsFallen() >= 10 || (innings.mi_overs > 0 && innings.ballsLeft() <= 0) ||
+           m.mi_state == kStateMatchOver;
+}
+
 bool shownRequiredRate(const CMatch& m, float& rate)
 {
     rate = 0.0f;
-    if (m.mc_innings[1].countWicketsFallen() >= 10)
+    const CInnings& chase = m.mc_innings[1];
+    if (inningsOver(m, chase) || (chase.mi_target > 0 && chase.getTotal() >= chase.mi_target))
         return false;
     rate = std::max(m.getRequiredRunRate(), 0.0f);
     return true;

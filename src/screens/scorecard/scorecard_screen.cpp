@@ -1,6 +1,7 @@
 #include "screens/scorecard/scorecard_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "app/options.h"
@@ -8,7 +9,6 @@
 #include "app/screen_registry.h"
 #include "data/helpers.h"
 #include "data/tables.h"
-#include "gui/chart_scale.h"
 #include "gui/draw.h"
 #include "gui/popup.h"
 #include "gui/sprite.h"
@@ -18,6 +18,7 @@
 #include "people/player.h"
 #include "platform/log.h"
 #include "screens/career_panels.h"
+#include "screens/chart_scales.h"
 #include "stats/html_match.h"
 #include "stats/html_page.h"
 #include "world/cricket.h"
@@ -615,20 +616,12 @@ void drawOverByOverChart()
         const CInnings& in = m.mc_innings[s];
         const int y0 = s == 0 ? 386 : 660;
         const int colour = s == 0 ? 11 : 12;
-        const int t = static_cast<int>(in.mvo_overRecords.size());
-        const bool extra = in.mi_legalBalls % 6 > 0 || in.mi_legalBalls / 6 != t;
-        const int n = t + (extra ? 1 : 0);
-        int32_t tallyRuns = 0;
-        int32_t tallyWickets = 0;
-        for (const COverTally& o : in.mvo_overRecords) {
-            tallyRuns += o.mi_runs;
-            tallyWickets += o.mi_wickets;
-        }
+        const int n = chartOverBars(in);
         for (int j = 0; j < n; ++j) {
             const int xc = 250 + h + j * pitch;
-            int32_t runs = j < t ? in.mvo_overRecords[static_cast<size_t>(j)].mi_runs : in.getTotal() - tallyRuns;
-            const int32_t wickets =
-                j < t ? in.mvo_overRecords[static_cast<size_t>(j)].mi_wickets : wicketsOf(in) - tallyWickets;
+            const COverBar bar = chartOverBar(in, j);
+            int32_t runs = bar.runs;
+            const int32_t wickets = bar.wickets;
             if (runs >= 60) {
                 list.addText(xc, y0 - 208, ALIGN_CENTRE, kWhite, 6, "%d", 59);
                 runs = 15;
@@ -675,16 +668,21 @@ void drawRunRateWorm()
     int n = std::max(120, m.mc_innings[0].mi_legalBalls);
     if (m.mi_curInnings == 1)
         n = std::max(n, m.mc_innings[1].mi_legalBalls);
-    for (int k = 0; k < 9; ++k)
-        list.addText(220, 180 + 60 * k, ALIGN_CENTRE, kWhite, 1, "%d", 16 - 2 * k);
+    // The rate scale rises to 16 an over, or to the highest rate a worm
+    // reaches after its first over when that is more; each label's top at
+    // the height of its rate.
+    float highest = 16.0f;
+    for (int s = 0; s < 2; ++s)
+        if (m.mc_innings[s].mb_started != 0)
+            highest = std::max(highest, highestWormRate(m.mc_innings[s]));
+    const CChartScale rates = chartValueScale(static_cast<int32_t>(std::ceil(highest)), 8);
+    for (int32_t rate = 0; rate <= rates.top; rate += rates.step)
+        list.addText(220, chartValueY(static_cast<float>(rate), 660, 180, rates), ALIGN_CENTRE, kWhite, 1, "%d",
+                     rate);
     // The overs scale under the axis, its title below it.
-    const int32_t wormOvers = (n + 5) / 6;
-    const int32_t wormStep = wormOvers <= 20 ? 2 : wormOvers <= 50 ? 5 : 10;
-    for (int32_t over = 0; over <= wormOvers; over += wormStep) {
-        const int x = 250 + static_cast<int>(static_cast<float>(6 * over) * 750.0f / static_cast<float>(n));
-        list.addLine(x, 661, x, 665, kWhite);
-        list.addText(x, 664, ALIGN_CENTRE, kWhite, 1, "%d", over);
-    }
+    const int32_t wormOvers = chartOvers(n, 0);
+    drawOversScale(list, 250, 250 + static_cast<int>(static_cast<float>(6 * wormOvers) * 750.0f / static_cast<float>(n)),
+                   661, 664, wormOvers, 1);
     list.addText(630, 678, ALIGN_CENTRE, kWhite, 1, "Overs");
     for (int s = 0; s < 2; ++s) {
         const CInnings& in = m.mc_innings[s];
@@ -701,9 +699,9 @@ void drawRunRateWorm()
             if (balls == 0)
                 continue;
             const float x = static_cast<float>(balls - 1) * scale;
-            const float rate =
-                std::min(16.0f, static_cast<float>(score.mi_runs) / static_cast<float>(balls) * 6.0f);
-            const float y = rate * 30.0f;
+            const float rate = static_cast<float>(score.mi_runs) / static_cast<float>(balls) * 6.0f;
+            const float top = static_cast<float>(rates.top);
+            const float y = std::min(rate, top) * (480.0f / top);
             list.addLine(static_cast<int>(px + 250), static_cast<int>(660 - py), static_cast<int>(x + 250),
                          static_cast<int>(660 - y), keys[s]);
             px = x;
@@ -711,22 +709,6 @@ void drawRunRateWorm()
         }
     }
 }
-
-namespace {
-
-// The overs a limited-overs innings of the match may last; 0 for a
-// multi-day match.
-int32_t matchOvers(const CMatch& m)
-{
-    if (isMultiDayType(m.mi_type))
-        return 0;
-    int32_t overs = 0;
-    for (const CInnings& in : m.mc_innings)
-        overs = std::max(overs, in.mi_overs);
-    return overs > 0 ? overs : m.mi_length;
-}
-
-} // namespace
 
 void drawCumulativeChart()
 {
@@ -757,26 +739,14 @@ void drawCumulativeChart()
         balls = std::max({balls, score.mi_legalBalls, in.mi_legalBalls});
         top = std::max(top, in.getTotal());
     }
-    int32_t overs = std::max<int32_t>(1, (balls + 5) / 6);
-    overs = std::max(overs, matchOvers(m));
-    const int32_t runStep = chartScaleStep(std::max(top, 1), 8);
-    const int32_t runTop = std::max(runStep, (top + runStep - 1) / runStep * runStep);
+    const int32_t overs = chartOvers(balls, matchChartOvers(m));
+    const CChartScale runs = chartValueScale(top, 8);
     const float xScale = static_cast<float>(kRight - kLeft) / static_cast<float>(6 * overs);
-    const float yScale = static_cast<float>(kBottom - kTop) / static_cast<float>(runTop);
     list.addLine(kLeft, kTop, kLeft, kBottom, kWhite);
     list.addLine(kLeft, kBottom, kRight, kBottom, kWhite);
     list.addText(212, kTop - 22, ALIGN_LEFT, kWhite, 1, "Runs");
-    for (int32_t runs = 0; runs <= runTop; runs += runStep) {
-        const int y = kBottom - static_cast<int>(static_cast<float>(runs) * yScale);
-        list.addLine(kLeft - 4, y, kLeft, y, kWhite);
-        list.addText(kLeft - 6, y - 7, ALIGN_RIGHT, kWhite, 1, "%d", runs);
-    }
-    const int32_t overStep = chartScaleStep(overs, 10);
-    for (int32_t over = 0; over <= overs; over += overStep) {
-        const int x = kLeft + static_cast<int>(static_cast<float>(6 * over) * xScale);
-        list.addLine(x, kBottom, x, kBottom + 4, kWhite);
-        list.addText(x, kBottom + 5, ALIGN_CENTRE, kWhite, 1, "%d", over);
-    }
+    drawValueScale(list, kLeft, kBottom, kTop, runs, 1, 6, 7);
+    drawOversScale(list, kLeft, kRight, kBottom, kBottom + 5, overs, 1);
     list.addText((kLeft + kRight) / 2, kBottom + 19, ALIGN_CENTRE, kWhite, 1, "Overs");
     const int colours[4] = {14, 16, 18, 7};
     for (int k = 0; k < 4; ++k) {
@@ -789,7 +759,7 @@ void drawCumulativeChart()
         CScoreStep score;
         while (nextScoreStep(in, cursor, score)) {
             const int x = static_cast<int>(static_cast<float>(std::min(score.mi_legalBalls, 6 * overs)) * xScale);
-            const int y = static_cast<int>(static_cast<float>(score.mi_runs) * yScale);
+            const int y = kBottom - chartValueY(static_cast<float>(score.mi_runs), kBottom, kTop, runs);
             if (x != px || y != py)
                 list.addLine(px + kLeft, kBottom - py, x + kLeft, kBottom - y, colours[k]);
             px = x;

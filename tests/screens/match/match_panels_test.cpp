@@ -475,28 +475,34 @@ TEST_F(MatchPanels, ScoreboardOverLineAndRequiredRate)
     drawScoreboard();
     EXPECT_EQ("Overs 16.1/20", textAtOr(377, 318));
 
-    // The chase with its target passed: the rate is never negative.
+    // The chase under way: 40 wanted from 60 balls.
     m.mc_innings[1].mb_started = 1;
     m.mi_curInnings = 1;
     m.mi_battingTeam = kClubB;
     m.mc_innings[1].mi_target = 100;
     m.mc_innings[1].mi_legalBalls = 60;
+    bat(m.mc_innings[1].mc_batting[0], -1, 60);
+    g_matchDrawLists.clear();
+    drawScoreboard();
+    EXPECT_EQ("R.R. Req", textAtOr(489, 318));
+    EXPECT_EQ("4.00", textAtOr(559, 318));
+
+    // With its target passed the chase is over, though the match has not
+    // yet been closed: no rate is required.
     bat(m.mc_innings[1].mc_batting[0], -1, 110);
     ASSERT_LT(m.getRequiredRunRate(), 0.0f);
     g_matchDrawLists.clear();
     drawScoreboard();
-    EXPECT_EQ("R.R. Req", textAtOr(489, 318));
-    EXPECT_EQ("0.00", textAtOr(559, 318));
+    EXPECT_EQ(nullptr, textAt(489, 318));
     EXPECT_EQ("Over 11/20", textAtOr(377, 318));
 
-    // The chase won on the last ball but one: the overs it lasted, beside
-    // the required rate (the played chase measures the two in our font).
+    // The chase won on the last ball but one: the overs it lasted.
     m.mc_innings[1].mi_legalBalls = 119;
     m.mi_state = kStateMatchOver;
     g_matchDrawLists.clear();
     drawScoreboard();
     EXPECT_EQ("Overs 19.5/20", textAtOr(377, 318));
-    EXPECT_EQ("R.R. Req", textAtOr(489, 318));
+    EXPECT_EQ(nullptr, textAt(489, 318));
 }
 
 TEST_F(MatchPanels, ScoreboardNamesStrikerIconAndBowlerFigures)
@@ -932,7 +938,8 @@ TEST_F(MatchPanels, SituationBoxLayoutOfEveryForm)
     second.mc_partnerships[0].mi_runsA = 200;
     g_matchDrawLists.clear();
     drawSituationBox();
-    EXPECT_EQ("0.00", textAtOr(940, 295)) << "a chase past its target needs nothing";
+    EXPECT_EQ(nullptr, textAt(940, 295)) << "a chase past its target requires no rate";
+    EXPECT_EQ(nullptr, textAt(860, 295));
 
     // Multi-day, day 3 of 5.
     m.mi_type = kMatchTest;
@@ -1864,8 +1871,11 @@ TEST_F(MatchPanels, BarChartCapsGrowsAndNeedsALength)
     };
     ASSERT_NE(nullptr, bar(380));
     EXPECT_EQ(680 - 16 - 72, bar(380)->y1) << "15 runs drawn as 12";
-    EXPECT_EQ(680 - 16 - 24, bar(392)->y1);
-    for (int x : {380, 392})
+    // Twenty overs share the axis's 600 pixels: a bar every 30, 27 wide.
+    ASSERT_NE(nullptr, bar(410));
+    EXPECT_EQ(680 - 16 - 24, bar(410)->y1);
+    EXPECT_EQ(380 + 27, bar(380)->x2);
+    for (int x : {380, 410})
         EXPECT_EQ(666, bar(x)->y2) << "the bar stands on the overs axis";
     int plus = 0, wickets = 0;
     for (const CDrawTextItem& t : graph.texts()) {
@@ -1904,7 +1914,7 @@ TEST_F(MatchPanels, BarChartCapsGrowsAndNeedsALength)
     graph.clear();
     buildMatchGraphs(graph);
     EXPECT_EQ(680 - 16 - 6, bar(380)->y1);
-    EXPECT_EQ(680 - 16 - 6, bar(392)->y1);
+    EXPECT_EQ(680 - 16 - 6, bar(410)->y1);
 
     m.mi_length = 0;
     graph.clear();
@@ -1912,29 +1922,66 @@ TEST_F(MatchPanels, BarChartCapsGrowsAndNeedsALength)
     EXPECT_EQ(nullptr, bar(380));
 }
 
-TEST_F(MatchPanels, WormsSpreadOverAtLeastOneHundredAndTwentyBalls)
+// The run-rate worm spreads over 120 balls and its rate scale rises to 12,
+// or to the highest rate reached after the first over: an innings at 36 an
+// over tops a scale of 0 to 40 in fives; one whose first ball went for six
+// (36 an over for that ball) keeps the scale of 12, its first balls drawn
+// at the top. Every point stands at or below y 500, the plot's top under the
+// information list's box (y 460 to 490).
+TEST_F(MatchPanels, TheWormsRateScaleFitsTheInningsAfterItsFirstOver)
 {
+    struct Case {
+        const char* name;
+        int32_t firstBall;   // runs off the first ball
+        int32_t otherBalls;  // runs off each of the other 119
+        const char* topLabel;
+        int topY;            // the worm's highest point
+        int lastY;           // its last point
+    };
+    const Case cases[] = {
+        // 36 an over throughout: 659 - 36 x 159 / 40.
+        {"sixes", 6, 6, "40", 516, 516},
+        // 6.25 an over at the end: 659 - 6.25 x 159 / 12.
+        {"a six first", 6, 1, "12", 500, 577},
+    };
     CMatch& m = liveMatch();
     CInnings& in = m.mc_innings[0];
-    for (int b = 0; b < 120; ++b)
-        addBall(in, b / 6, b % 6, 6);
-    in.mi_legalBalls = 120;
-    matchview_currentview = INFOVIEW_WORM;
-    CDrawList graph;
-    buildMatchGraphs(graph);
-    int maxX = 0, minY = 1000;
-    for (const CDrawRectItem& r : graph.shapes())
-        if (r.kind == kDrawLineKind && r.colour == 11) {
-            maxX = std::max(maxX, r.x2);
-            minY = std::min(minY, r.y2);
-        }
-    EXPECT_EQ(330 + 119 * 600 / 120, maxX);
-    EXPECT_EQ(659 - 12 * 15, minY) << "a rate of 36 drawn at 12";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        in.mvo_summaries.clear();
+        for (int b = 0; b < 120; ++b)
+            addBall(in, b / 6, b % 6, b == 0 ? c.firstBall : c.otherBalls);
+        in.mi_legalBalls = 120;
+        matchview_currentview = INFOVIEW_WORM;
+        CDrawList graph;
+        buildMatchGraphs(graph);
+        int maxX = 0, minY = 1000, lastY = -1;
+        for (const CDrawRectItem& r : graph.shapes())
+            if (r.kind == kDrawLineKind && r.colour == 11) {
+                maxX = std::max(maxX, r.x2);
+                minY = std::min({minY, r.y1, r.y2});
+                lastY = r.y2 - 2;  // the last of the three lines of a segment
+            }
+        EXPECT_EQ(330 + 119 * 600 / 120, maxX);
+        EXPECT_EQ(c.topY, minY);
+        EXPECT_EQ(c.lastY, lastY);
+        // The highest label of the scale, left of the axis.
+        const CDrawTextItem* top = nullptr;
+        for (const CDrawTextItem& t : graph.texts())
+            if (t.alignment == ALIGN_RIGHT && t.x < 329 && (top == nullptr || t.y < top->y))
+                top = &t;
+        ASSERT_NE(nullptr, top);
+        EXPECT_EQ(c.topLabel, top->text);
+        bool axisToTop = false;
+        for (const CDrawRectItem& r : graph.shapes())
+            axisToTop |= r.kind == kDrawLineKind && r.x1 == 329 && r.x2 == 329 && std::min(r.y1, r.y2) == 500;
+        EXPECT_TRUE(axisToTop);
+    }
 }
 
-// The runs worm rises to the higher of the two first innings: a chase past
-// the first total tops the axis, and the first innings ends where its
-// total stands on that scale.
+// The runs worm rises to the higher of the two first innings: a chase of 240
+// past a first total of 120 sets a scale of 0 to 250 in fifties, from y 664
+// up to 500, and each line ends at its total's height on it.
 TEST_F(MatchPanels, RunsWormScaledOnTheHigherOfTheFirstTwoInnings)
 {
     CMatch& m = liveMatch();
@@ -1960,8 +2007,13 @@ TEST_F(MatchPanels, RunsWormScaledOnTheHigherOfTheFirstTwoInnings)
                 y = std::min(y, r.y2);
         return y;
     };
-    EXPECT_EQ(664 - 180, top(16)) << "240 runs at the top of a 240-run scale";
-    EXPECT_EQ(664 - 120 * 180 / 240, top(11)) << "120 runs half way up";
+    EXPECT_EQ(507, top(16)) << "240 runs: 664 - 240 x 164 / 250";
+    EXPECT_EQ(586, top(11)) << "120 runs: 664 - 120 x 164 / 250";
+    std::vector<std::string> marks;
+    for (const CDrawTextItem& t : graph.texts())
+        if (t.alignment == ALIGN_RIGHT && t.x < 249)
+            marks.push_back(t.text);
+    EXPECT_EQ((std::vector<std::string>{"0", "50", "100", "150", "200", "250"}), marks);
 }
 
 // The pitch view's placeholder: the score area's panel and its one line.

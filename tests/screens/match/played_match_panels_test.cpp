@@ -668,9 +668,10 @@ TEST_F(PlayedMatchPanels, TheConditionsBoxKeepsItsPicturesAndLinesApart)
     paintPanels("conditions_box");
 }
 
-// A chase played to its end keeps its required rate on the card and on the
-// scoreboard; one whose target is passed requires 0.00.
-TEST_F(PlayedMatchPanels, AChaseWonRequiresARateOfNothing)
+// A chase won inside its overs: the board shows the overs the chase lasted
+// and, with no rate required any more, the run rate a space of two of our
+// font's spaces clear of them, at its own place or further right.
+TEST_F(PlayedMatchPanels, AChaseWonShowsTheOversItLastedAndNoRequiredRate)
 {
     CMatch* m = playIntoTheChase();
     ASSERT_NE(nullptr, m);
@@ -684,75 +685,93 @@ TEST_F(PlayedMatchPanels, AChaseWonRequiresARateOfNothing)
 
     drawView(SCOREPANEL_CARD, INFOVIEW_RECENT_BALLS);
     EXPECT_TRUE(hasText("Run Rate"));
-    EXPECT_TRUE(hasText("RR Req:"));
-    EXPECT_EQ("0.00", textAtOr(g_matchDrawLists, 940, 295));
+    EXPECT_FALSE(hasText("RR Req:"));
+    EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 940, 295));
 
     drawView(SCOREPANEL_SCOREBOARD, INFOVIEW_RECENT_OVERS);
-    // The finished chase shows the overs it lasted, two spaces of our font
-    // clear of the required rate, which moves right just that far from its
-    // place; the rate stands 70 pixels right of its label.
     const int32_t balls = chase.mi_legalBalls;
     ASSERT_NE(0, balls % 6) << "the seed's chase is won on a ball inside an over";
     char overs[32];
     std::snprintf(overs, sizeof overs, "Overs %d.%d/20", balls / 6, balls % 6);
     const CDrawTextItem* overLine = findText(g_matchDrawLists, overs);
-    const CDrawTextItem* required = findText(g_matchDrawLists, "R.R. Req");
     ASSERT_NE(nullptr, overLine);
-    ASSERT_NE(nullptr, required);
-    const int gap = drawListTextWidth(1, "  ");
-    EXPECT_EQ(std::max(489, boxOf(*overLine).right + gap), required->x);
-    EXPECT_EQ("0.00", textAtOr(g_matchDrawLists, required->x + 70, 318));
-    // Every field of the band, the run rate too, stands that far apart.
+    EXPECT_FALSE(hasText("R.R. Req"));
     const CDrawTextItem* runRate = findText(g_matchDrawLists, "Run Rate");
     ASSERT_NE(nullptr, runRate);
-    EXPECT_GE(runRate->x - boxOf(*textAt(g_matchDrawLists, required->x + 70, 318)).right, gap);
+    const int gap = drawListTextWidth(1, "  ");
+    EXPECT_EQ(std::max(620, boxOf(*overLine).right + gap), runRate->x);
     expectRowApart(g_matchDrawLists, 318, "scoreboard");
     paintPanels("chase_won_scoreboard");
 }
 
-// A chase that ends all out inside its overs requires nothing more: the
-// board keeps the overs the chase lasted and drops "R.R. Req", the card
-// drops "RR Req:". The rule reads the chase's wickets, so the seed is the
-// first whose first innings was not all out as well (all out is rare in a
-// friendly: seed 79 is the first).
-TEST_F(PlayedMatchPanels, AChaseAllOutShowsNoRequiredRate)
+// A chase that is over requires no rate, whatever ended it: the board keeps
+// the overs the chase lasted and drops "R.R. Req", the card drops "RR Req:".
+// Each ending is played by seed until a friendly ends so: all out inside the
+// overs (with a first innings not all out, seed 79 the first), and the overs
+// run out with wickets in hand and the target not reached (where the
+// engine's required rate is 0, which the boards used to show as "0.00").
+TEST_F(PlayedMatchPanels, AChaseOverShowsNoRequiredRate)
 {
-    CMatch* m = nullptr;
-    for (unsigned seed = 1; seed <= 200 && m == nullptr; ++seed) {
-        seedRandom(seed);
-        CMatch* played = playIntoTheChase();
-        ASSERT_NE(nullptr, played);
-        for (int calls = 0; calls < 5000 && played->mi_state != kStateMatchOver; ++calls)
-            played->playToNextStop();
-        ASSERT_EQ(kStateMatchOver, played->mi_state);
-        if (played->mi_curInnings == 1 && played->mc_innings[1].countWicketsFallen() >= 10 &&
-            played->mc_innings[0].countWicketsFallen() < 10 && played->mc_innings[1].mi_legalBalls < 120) {
-            m = played;
-        } else {
-            db_matches.pop_back();
-            delete played;
+    struct Ending {
+        const char* name;
+        bool (*endedSo)(const CMatch&);
+    };
+    const Ending endings[] = {
+        {"all out",
+         [](const CMatch& m) {
+             const CInnings& chase = m.mc_innings[1];
+             return chase.countWicketsFallen() >= 10 && m.mc_innings[0].countWicketsFallen() < 10 &&
+                    chase.mi_legalBalls < 120;
+         }},
+        {"overs run out",
+         [](const CMatch& m) {
+             const CInnings& chase = m.mc_innings[1];
+             return chase.countWicketsFallen() < 10 && chase.mi_legalBalls == 120 &&
+                    chase.getTotal() < chase.mi_target;
+         }},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        CMatch* m = nullptr;
+        for (unsigned seed = 1; seed <= 200 && m == nullptr; ++seed) {
+            seedRandom(seed);
+            CMatch* played = playIntoTheChase();
+            ASSERT_NE(nullptr, played);
+            for (int calls = 0; calls < 5000 && played->mi_state != kStateMatchOver; ++calls)
+                played->playToNextStop();
+            ASSERT_EQ(kStateMatchOver, played->mi_state);
+            if (played->mi_curInnings == 1 && ending.endedSo(*played)) {
+                m = played;
+            } else {
+                db_matches.pop_back();
+                delete played;
+            }
         }
+        ASSERT_NE(nullptr, m) << "no seed from 1 to 200 ends a chase so";
+        const CInnings& chase = m->mc_innings[1];
+        ASSERT_LT(chase.getTotal(), chase.mi_target);
+
+        drawView(SCOREPANEL_SCOREBOARD, INFOVIEW_RECENT_OVERS);
+        paintPanels(std::string("chase_") + (chase.mi_legalBalls < 120 ? "all_out" : "overs_out") + "_scoreboard");
+        const int32_t balls = chase.mi_legalBalls;
+        char overs[32];
+        if (balls % 6 == 0)
+            std::snprintf(overs, sizeof overs, "Overs %d/20", balls / 6);
+        else
+            std::snprintf(overs, sizeof overs, "Overs %d.%d/20", balls / 6, balls % 6);
+        EXPECT_TRUE(hasText(overs));
+        EXPECT_FALSE(hasText("R.R. Req"));
+        EXPECT_TRUE(hasText("Run Rate"));
+        expectRowApart(g_matchDrawLists, 318, "scoreboard");
+
+        drawView(SCOREPANEL_CARD, INFOVIEW_RECENT_BALLS);
+        EXPECT_TRUE(hasText("Run Rate"));
+        EXPECT_FALSE(hasText("RR Req:"));
+        EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 940, 295));
+
+        db_matches.pop_back();
+        delete m;
     }
-    ASSERT_NE(nullptr, m) << "no seed from 1 to 200 ends a chase all out inside its overs";
-    const CInnings& chase = m->mc_innings[1];
-    ASSERT_LT(chase.getTotal(), chase.mi_target);
-
-    drawView(SCOREPANEL_SCOREBOARD, INFOVIEW_RECENT_OVERS);
-    paintPanels("chase_all_out_scoreboard");
-    const int32_t balls = chase.mi_legalBalls;
-    char overs[32];
-    if (balls % 6 == 0)
-        std::snprintf(overs, sizeof overs, "Overs %d/20", balls / 6);
-    else
-        std::snprintf(overs, sizeof overs, "Overs %d.%d/20", balls / 6, balls % 6);
-    EXPECT_TRUE(hasText(overs));
-    EXPECT_FALSE(hasText("R.R. Req"));
-    EXPECT_TRUE(hasText("Run Rate"));
-    expectRowApart(g_matchDrawLists, 318, "scoreboard");
-
-    drawView(SCOREPANEL_CARD, INFOVIEW_RECENT_BALLS);
-    EXPECT_TRUE(hasText("Run Rate"));
-    EXPECT_FALSE(hasText("RR Req:"));
 }
 
 // The scorecard's charts of a twenty-over match played to its end: the
@@ -955,6 +974,60 @@ TEST_F(PlayedMatchPanels, TheBarChartsHeadingsNameTheSideBattingInEachInnings)
     ASSERT_GT(extras, 0) << "the played innings bowled no wide or no-ball";
 }
 
+// The bar chart of a match played into its chase: the first innings' twenty
+// overs fill the overs axis (x 380 to 980), a slot of 30 pixels each, its
+// last over drawn although the engine never filed it; the chase shows its
+// overs so far and the one in progress. Each bar stands for its over's runs
+// (at most 12) and the wickets marked on the last one are the innings' own.
+TEST_F(PlayedMatchPanels, TheBarChartsOversFillTheAxis)
+{
+    CMatch* m = playIntoTheChase();
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(1, m->mi_curInnings);
+    ASSERT_EQ(120, m->mc_innings[0].mi_legalBalls) << "the seed's first innings lasts its twenty overs";
+    ASSERT_EQ(19u, m->mc_innings[0].mvo_overRecords.size()) << "the last over was filed";
+    matchview_currentview = INFOVIEW_MANHATTAN;
+    g_graphGrowthTicks = 50;
+    CDrawList graph;
+    buildMatchGraphs(graph);
+    for (int k = 0; k <= 1; ++k) {
+        SCOPED_TRACE(k);
+        const CInnings& in = m->mc_innings[k];
+        std::vector<std::pair<int, int>> bars;
+        for (const CDrawRectItem& r : graph.shapes())
+            if (r.kind != kDrawLineKind && r.colour == (k == 0 ? 11 : 16))
+                bars.emplace_back(r.x1, r.x2);
+        std::sort(bars.begin(), bars.end());
+        const size_t overs = static_cast<size_t>((in.mi_legalBalls + 5) / 6);
+        ASSERT_EQ(overs, bars.size());
+        for (size_t j = 0; j < bars.size(); ++j) {
+            EXPECT_EQ(380 + 30 * static_cast<int>(j), bars[j].first) << "over " << j + 1;
+            EXPECT_EQ(380 + 30 * static_cast<int>(j) + 27, bars[j].second) << "over " << j + 1;
+        }
+        if (k == 0) {
+            EXPECT_EQ(977, bars.back().second) << "the twentieth over ends at the axis's end";
+        }
+    }
+    // The last over's bar: the first innings' total less its nineteen overs
+    // filed, and a "W" for each wicket of the innings not in them.
+    const CInnings& first = m->mc_innings[0];
+    int32_t runs = first.getTotal();
+    int32_t wickets = first.countWicketsFallen();
+    for (const COverTally& over : first.mvo_overRecords) {
+        runs -= over.mi_runs;
+        wickets -= over.mi_wickets;
+    }
+    int marks = 0;
+    for (const CDrawTextItem& item : graph.texts())
+        marks += item.text == "W" && item.x == 950 + 15 && item.y <= 680 - 30;
+    EXPECT_EQ(wickets, marks);
+    for (const CDrawRectItem& r : graph.shapes()) {
+        if (r.kind != kDrawLineKind && r.colour == 11 && r.x1 == 950) {
+            EXPECT_EQ(680 - 16 - 6 * std::clamp(runs, 0, 12), r.y1);
+        }
+    }
+}
+
 TEST_F(PlayedMatchPanels, TheBarChartsLabelsStandLevelWithTheirBars)
 {
     CMatch* m = playIntoTheChase();
@@ -993,10 +1066,48 @@ TEST_F(PlayedMatchPanels, TheBarChartsLabelsStandLevelWithTheirBars)
     }
 }
 
+namespace {
+
+// The highest rate a worm of the innings reaches once its first over is
+// bowled, from the innings' ball records: every run of the total (a wide or a
+// no-ball adds its extra, a bye its run) over the legal balls so far.
+float highestRateAfterTheFirstOver(const CInnings& in)
+{
+    int32_t runs = 0;
+    int32_t balls = 0;
+    float highest = 0.0f;
+    for (const CInningsSummary& s : in.mvo_summaries) {
+        if (s.kind() != 1)
+            continue;
+        const int32_t outcome = s.mi_fields[kSumOutcome];
+        runs += s.mi_fields[kSumRuns] + (outcome == 180 || outcome == 181 || outcome == 298 ? 1 : 0);
+        balls += outcome == 180 || outcome == 181 ? 0 : 1;
+        if (balls >= 6)
+            highest = std::max(highest, static_cast<float>(runs) * 6.0f / static_cast<float>(balls));
+    }
+    return highest;
+}
+
+// The value of the highest label of a chart's value scale left of the axis
+// at x, and where the label stands.
+const CDrawTextItem* topScaleLabel(const CDrawList& list, int axisX)
+{
+    const CDrawTextItem* top = nullptr;
+    for (const CDrawTextItem& item : list.texts())
+        if (item.alignment == 2 && boxOf(item).right <= axisX &&
+            item.text.find_first_not_of("0123456789") == std::string::npos &&
+            (top == nullptr || std::atoi(item.text.c_str()) > std::atoi(top->text.c_str())))
+            top = &item;
+    return top;
+}
+
+}  // namespace
+
 // The match screen's own graphs: the worm's rate scale stands beside the
-// heights it names (the top label where a capped worm runs) and the overs
-// are numbered under its axis; the runs worm has a run scale reaching the
-// highest total.
+// heights it names, its top label on the plot's top (y 500, below the
+// information list's box) and reaching the highest rate after the first
+// over, and the overs are numbered under its axis; the runs worm has a run
+// scale reaching the highest total, each label level with its tick.
 TEST_F(PlayedMatchPanels, TheMatchScreensGraphsHaveTheirScales)
 {
     CMatch* m = playIntoTheChase();
@@ -1006,27 +1117,26 @@ TEST_F(PlayedMatchPanels, TheMatchScreensGraphsHaveTheirScales)
     matchview_currentview = INFOVIEW_WORM;
     CDrawList worm;
     buildMatchGraphs(worm);
-    const CDrawTextItem* twelve = nullptr;
     std::vector<int> overs;
-    for (const CDrawTextItem& item : worm.texts()) {
-        if (item.text == "12" && item.x < 329)
-            twelve = &item;
+    for (const CDrawTextItem& item : worm.texts())
         if (item.y == 665 && item.alignment == 3)
             overs.push_back(std::atoi(item.text.c_str()));
-    }
-    ASSERT_NE(nullptr, twelve);
-    // The capped worm runs at y 659 - 12 x 15: inside the label's height.
-    const TextBox label = boxOf(*twelve);
-    EXPECT_LE(label.top, 659 - 12 * 15);
-    EXPECT_GE(label.bottom, 659 - 12 * 15 + 2);
+    const CDrawTextItem* top = topScaleLabel(worm, 329);
+    ASSERT_NE(nullptr, top);
+    const float highest = std::max(highestRateAfterTheFirstOver(m->mc_innings[0]),
+                                   highestRateAfterTheFirstOver(m->mc_innings[1]));
+    EXPECT_GE(std::atoi(top->text.c_str()), std::max(12.0f, highest));
+    // The top label stands on the plot's top, where a worm at that rate runs.
+    const TextBox label = boxOf(*top);
+    EXPECT_LE(label.top, 500);
+    EXPECT_GE(label.bottom, 502);
     EXPECT_LE(label.right, 329);
-    // The rate axis rises to the capped worm and ends beside its top label.
+    // The rate axis rises to the plot's top.
     int axisTop = 1000;
     for (const CDrawRectItem& r : worm.shapes())
         if (r.kind == kDrawLineKind && r.x1 == 329 && r.x2 == 329)
             axisTop = std::min({axisTop, r.y1, r.y2});
-    EXPECT_LE(axisTop, 659 - 12 * 15);
-    EXPECT_GE(axisTop, label.top);
+    EXPECT_EQ(500, axisTop);
     ASSERT_GE(overs.size(), 5u) << "the overs are numbered";
     EXPECT_EQ(0, overs.front());
     EXPECT_GE(overs.back(), 20);
@@ -1036,7 +1146,6 @@ TEST_F(PlayedMatchPanels, TheMatchScreensGraphsHaveTheirScales)
     CDrawList runs;
     buildMatchGraphs(runs);
     int marks = 0;
-    int top = 0;
     std::vector<int> ticks;
     for (const CDrawRectItem& r : runs.shapes())
         if (r.kind == kDrawLineKind && r.x1 == 245 && r.x2 == 249)
@@ -1044,7 +1153,6 @@ TEST_F(PlayedMatchPanels, TheMatchScreensGraphsHaveTheirScales)
     for (const CDrawTextItem& item : runs.texts())
         if (item.alignment == 2 && boxOf(item).right <= 249) {
             ++marks;
-            top = std::max(top, std::atoi(item.text.c_str()));
             // Each label stands level with its tick: the tick crosses the
             // middle third of the label's height.
             const TextBox box = boxOf(item);
@@ -1055,17 +1163,26 @@ TEST_F(PlayedMatchPanels, TheMatchScreensGraphsHaveTheirScales)
             EXPECT_TRUE(level) << "label " << item.text << " at y " << item.y;
         }
     EXPECT_GE(marks, 3);
-    EXPECT_GE(top + 50, std::max(m->mc_innings[0].getTotal(), 100)) << "the scale reaches near the highest total";
-    // Each label's tick stands at the height the worms give its runs, the
-    // 0 tick on the worms' origin.
+    const CDrawTextItem* runsTop = topScaleLabel(runs, 249);
+    ASSERT_NE(nullptr, runsTop);
+    const int32_t scaleTop = std::atoi(runsTop->text.c_str());
     const int32_t most = std::max({m->mc_innings[0].getTotal(), m->mc_innings[1].getTotal(), 100});
-    for (const CDrawTextItem& item : runs.texts())
+    EXPECT_GE(scaleTop, most) << "the scale reaches the highest total";
+    EXPECT_LT(scaleTop, 2 * most) << "and not twice as far";
+    // Each label's tick stands at the height the worms give its runs, the
+    // 0 tick on the worms' origin and the top one on the plot's top.
+    const auto heightOf = [&](int32_t value) {
+        return 664 - static_cast<int>(static_cast<float>(value) * 164.0f / static_cast<float>(scaleTop));
+    };
+    for (const CDrawTextItem& item : runs.texts()) {
         if (item.alignment == 2 && boxOf(item).right <= 249) {
-            const int y = 664 - std::atoi(item.text.c_str()) * 180 / most;
-            EXPECT_EQ(1, std::count(ticks.begin(), ticks.end(), y)) << "label " << item.text;
+            EXPECT_EQ(1, std::count(ticks.begin(), ticks.end(), heightOf(std::atoi(item.text.c_str()))))
+                << "label " << item.text;
         }
+    }
+    EXPECT_EQ(500, heightOf(scaleTop));
     // Each innings' worm climbs from the origin through the height of its
-    // running total after every ball: 664 - R x 180 / T.
+    // running total after every ball.
     std::multiset<std::pair<int, int>> rises;
     for (const CDrawRectItem& r : runs.shapes())
         if (r.kind == kDrawLineKind && r.x1 >= 250 && r.x2 >= r.x1)
@@ -1080,7 +1197,7 @@ TEST_F(PlayedMatchPanels, TheMatchScreensGraphsHaveTheirScales)
             // Every run of the total: a wide or a no-ball adds its extra.
             const int32_t outcome = s.mi_fields[kSumOutcome];
             total += s.mi_fields[kSumRuns] + (outcome == 180 || outcome == 181 ? 1 : 0);
-            const int to = 664 - total * 180 / most;
+            const int to = heightOf(total);
             EXPECT_GE(rises.count({from, to}), 1u) << "innings " << k << ", ball " << balls << ", " << total;
             from = to;
             ++balls;
@@ -1267,9 +1384,18 @@ TEST_F(PlayedMatchPanels, TheScorecardWormEndsAtTheInningsRate)
         lastX = r.x2;
         lastY = r.y2;
     }
-    const float rate =
-        std::min(16.0f, static_cast<float>(first.getTotal()) / static_cast<float>(first.mi_legalBalls) * 6.0f);
-    EXPECT_EQ(static_cast<int>(660.0f - rate * 30.0f), lastY);
+    // The rate scale's top label stands at y 180 (16 an over, or more when a
+    // worm ran faster after its first over); the worm ends at the innings'
+    // rate on that scale.
+    const CDrawTextItem* top = nullptr;
+    for (const CDrawTextItem& item : g_scorecardDrawList.texts())
+        if (item.x == 220 && item.y == 180)
+            top = &item;
+    ASSERT_NE(nullptr, top);
+    const float scaleTop = static_cast<float>(std::atoi(top->text.c_str()));
+    ASSERT_GE(scaleTop, 16.0f);
+    const float rate = static_cast<float>(first.getTotal()) / static_cast<float>(first.mi_legalBalls) * 6.0f;
+    EXPECT_EQ(static_cast<int>(660.0f - rate * (480.0f / scaleTop)), lastY);
     const int n = std::max(120, first.mi_legalBalls);
     EXPECT_EQ(static_cast<int>(static_cast<float>(first.mi_legalBalls - 1) * (750.0f / static_cast<float>(n)) + 250.0f),
               lastX);
@@ -2432,7 +2558,13 @@ TEST_F(PlayedScoreboard, AfterEveryBallOfAPlayedMatch)
                                                  : fmt("Overs %d.%d/%d", done, in.mi_legalBalls % 6, in.mi_overs));
         else
             expectText(377, 318, 1, 6, 1, fmt("Over %d/%d", done + 1, std::max(in.mi_overs, done)));
-        if (m.mi_curInnings == 1) {
+        // The required rate stands while the chase goes on; once it is over
+        // (the target reached, all out or the overs bowled) it goes.
+        const bool chaseOver = in.getTotal() >= in.mi_target || in.countWicketsFallen() >= 10 ||
+                               in.mi_legalBalls >= 6 * in.mi_overs;
+        if (m.mi_curInnings == 1 && chaseOver) {
+            EXPECT_EQ(nullptr, findText(g_matchDrawLists, "R.R. Req"));
+        } else if (m.mi_curInnings == 1) {
             ++chase;
             expectText(489, 318, 1, 6, 1, "R.R. Req");
             char rate[16];
@@ -2794,7 +2926,9 @@ TEST_F(PlayedRecentBalls, AWicketRowKeepsItsNamesApartAndInTheirBoxes)
 }
 
 // The Cumulative chart of a twenty-over match played to its end: its overs
-// axis along the foot with its labels, the last one the nineteenth over.
+// axis along the foot, numbered as the scorecard's Cumulative page numbers
+// its own: every second over from 0 at the axis's start to 20 at its end,
+// each under its tick, the title below them.
 TEST_F(PlayedScoreboard, TheCumulativeChartsOversAxis)
 {
     CMatch* m = playMatch([](const CMatch&) { return false; });
@@ -2808,9 +2942,27 @@ TEST_F(PlayedScoreboard, TheCumulativeChartsOversAxis)
     for (const CDrawRectItem& r : graph.shapes())
         axis |= r.kind == kDrawLineKind && r.x1 == 249 && r.y1 == 666 && r.x2 == 999 && r.y2 == 666 && r.colour == 2;
     EXPECT_TRUE(axis);
-    EXPECT_EQ("Overs", textAtOr(graph, 570, 680));
-    EXPECT_EQ("0", textAtOr(graph, 250, 680));
-    EXPECT_EQ("19", textAtOr(graph, 850, 680));
+    std::vector<std::pair<int, std::string>> labels;
+    for (const CDrawTextItem& item : graph.texts())
+        if (item.y == 668)
+            labels.emplace_back(item.x, item.text);
+    std::sort(labels.begin(), labels.end());
+    // Over k at 250 + k x 749 / 20.
+    const std::vector<std::pair<int, std::string>> expected = {
+        {250, "0"},  {324, "2"},  {399, "4"},  {474, "6"},  {549, "8"}, {624, "10"},
+        {699, "12"}, {774, "14"}, {849, "16"}, {924, "18"}, {999, "20"}};
+    EXPECT_EQ(expected, labels);
+    for (const auto& [x, text] : expected) {
+        bool tick = false;
+        for (const CDrawRectItem& r : graph.shapes())
+            tick |= r.kind == kDrawLineKind && r.x1 == x && r.x2 == x && r.y1 == 666 && r.y2 == 670;
+        EXPECT_TRUE(tick) << "over " << text;
+    }
+    const CDrawTextItem* title = findText(graph, "Overs");
+    ASSERT_NE(nullptr, title);
+    EXPECT_EQ(624, title->x);
+    EXPECT_GT(title->y, 668);
+    expectNoTextsCross(graph, "cumulative");
 }
 
 // Long surnames on the scoreboard, measured in our font: one of ten letters
@@ -2860,23 +3012,122 @@ TEST_F(PlayedScoreboard, LongSurnamesKeepToTheirCells)
 }
 
 
+// A chase faster than 12 an over, played by seed until a friendly's chase
+// ends so (seed 1 chases 270 at 13.73): on the match screen's run-rate worm and Cumulative chart, each
+// innings' last point lies inside its plot, below the information list's box
+// (y 460 to 490) and inside the axes, the worm's at the height of the
+// chase's rate on its scale rather than flat along a cap. The charts are
+// painted under the closed list box to be looked at.
+TEST_F(PlayedMatchPanels, AFastChaseEndsInsideTheGraphsPlots)
+{
+    // The default world's friendlies are chased at 9 an over at most: every
+    // batsman here strokes and attacks at his best against bowling at its
+    // worst.
+    for (CPlayer& p : db_players) {
+        p.mi_frontFoot = p.mi_backFoot = p.mi_offside = p.mi_onside = 99;
+        p.mi_aggression = 99;
+        p.mi_bowlSkill = p.mi_movement = p.mi_consistency = p.mi_variation = 1;
+    }
+    CMatch* m = nullptr;
+    for (unsigned seed = 1; seed <= 100 && m == nullptr; ++seed) {
+        seedRandom(seed);
+        CMatch* played = playIntoTheChase();
+        ASSERT_NE(nullptr, played);
+        for (int calls = 0; calls < 5000 && played->mi_state != kStateMatchOver; ++calls)
+            played->playToNextStop();
+        const CInnings& chase = played->mc_innings[1];
+        if (played->mi_curInnings == 1 && chase.mi_legalBalls >= 30 &&
+            chase.getTotal() * 6 > 12 * chase.mi_legalBalls) {
+            m = played;
+        } else {
+            db_matches.pop_back();
+            delete played;
+        }
+    }
+    ASSERT_NE(nullptr, m) << "no seed from 1 to 100 plays a chase above 12 an over";
+    const CInnings& chase = m->mc_innings[1];
+    const float chaseRate = static_cast<float>(chase.getTotal()) * 6.0f / static_cast<float>(chase.mi_legalBalls);
+    std::printf("[ fast chase ] %d from %d balls, %.2f an over\n", chase.getTotal(), chase.mi_legalBalls,
+                static_cast<double>(chaseRate));
+
+    const char* keep = std::getenv("KESTROVE_PANELS_BMP_DIR");
+    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_world.folder()) / "pictures";
+    fs::create_directories(pictures);
+    const int keptView = matchview_currentview;
+    for (int view : {INFOVIEW_WORM, INFOVIEW_CUMULATIVE}) {
+        SCOPED_TRACE(view == INFOVIEW_WORM ? "worm" : "cumulative");
+        matchview_currentview = view;
+        CDrawList graph;
+        buildMatchGraphs(graph);
+        // The plot: right of the value axis, above the overs axis, up to the
+        // value axis's top.
+        const int axisX = view == INFOVIEW_WORM ? 329 : 249;
+        const int axisY = view == INFOVIEW_WORM ? 661 : 666;
+        const int rightX = view == INFOVIEW_WORM ? 930 : 999;
+        int plotTop = 1000;
+        for (const CDrawRectItem& r : graph.shapes())
+            if (r.kind == kDrawLineKind && r.x1 == axisX && r.x2 == axisX)
+                plotTop = std::min({plotTop, r.y1, r.y2});
+        EXPECT_GT(plotTop, 490) << "the plot's top lies under the list box";
+        for (int k = 0; k <= 1; ++k) {
+            SCOPED_TRACE(k);
+            int lastX = -1, lastY = -1;
+            for (const CDrawRectItem& r : graph.shapes())
+                if (r.kind == kDrawLineKind && r.colour == (k == 0 ? 11 : 16)) {
+                    lastX = std::max(r.x1, r.x2);
+                    lastY = r.y2 - 2;
+                }
+            EXPECT_GT(lastX, axisX);
+            EXPECT_LE(lastX, rightX);
+            EXPECT_GE(lastY, plotTop);
+            EXPECT_LT(lastY, axisY);
+        }
+        // The chase's worm ends at its rate on the scale its top label names:
+        // higher than 12 an over, so above where the 12 stands.
+        const CDrawTextItem* top = topScaleLabel(graph, axisX);
+        ASSERT_NE(nullptr, top);
+        if (view == INFOVIEW_WORM) {
+            const float scaleTop = static_cast<float>(std::atoi(top->text.c_str()));
+            EXPECT_GE(scaleTop, chaseRate);
+            int lastY = -1;
+            for (const CDrawRectItem& r : graph.shapes())
+                if (r.kind == kDrawLineKind && r.colour == 16)
+                    lastY = r.y2 - 2;
+            EXPECT_EQ(659 - static_cast<int>(chaseRate * 159.0f / scaleTop), lastY);
+            EXPECT_LT(lastY, 659 - static_cast<int>(12.0f * 159.0f / scaleTop));
+        }
+        // Painted as the screen shows it: the graph under the closed list.
+        clearScreen();
+        graph.render();
+        CDropDownListBox list;
+        list.setRect(461, 460, 300, 30);
+        list.setCaption(view == INFOVIEW_WORM ? "Run Rate Worm" : "Cumulative Score Chart");
+        list.draw();
+        const std::string file =
+            (pictures / (view == INFOVIEW_WORM ? "fast_chase_worm.bmp" : "fast_chase_cumulative.bmp")).string();
+        EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
+    }
+    matchview_currentview = keptView;
+}
+
 // The match screen's worms of a played match in its chase, both innings with
 // wides or no-balls: each ends at its innings' last legal ball, the run-rate
 // worm at the innings' rate (every run of the total over its legal balls),
-// the runs worm at its total; the overs scale of the runs worm still reads
-// 0 and 19.
+// the runs worm at its total, on the scale its top label names.
 TEST_F(PlayedMatchPanels, TheMatchScreensWormsEndAtTheInningsScoreAndRate)
 {
     CMatch* m = playIntoTheChase();
     ASSERT_NE(nullptr, m);
     ASSERT_EQ(1, m->mi_curInnings);
     const int keptView = matchview_currentview;
-    const int32_t most = std::max({m->mc_innings[0].getTotal(), m->mc_innings[1].getTotal(), 100});
     const int32_t d = std::max({m->mc_innings[0].mi_legalBalls, m->mc_innings[1].mi_legalBalls, 120});
     for (int view : {INFOVIEW_WORM, INFOVIEW_CUMULATIVE}) {
         matchview_currentview = view;
         CDrawList graph;
         buildMatchGraphs(graph);
+        const CDrawTextItem* top = topScaleLabel(graph, view == INFOVIEW_WORM ? 329 : 249);
+        ASSERT_NE(nullptr, top);
+        const float scaleTop = static_cast<float>(std::atoi(top->text.c_str()));
         for (int k = 0; k <= 1; ++k) {
             const CInnings& in = m->mc_innings[k];
             ASSERT_GT(in.mi_extras[2] + in.mi_extras[3], 0) << "innings " << k << " has no extras";
@@ -2889,17 +3140,15 @@ TEST_F(PlayedMatchPanels, TheMatchScreensWormsEndAtTheInningsScoreAndRate)
                 }
             const int32_t n = in.mi_legalBalls;
             if (view == INFOVIEW_WORM) {
-                const float rate = std::min(static_cast<float>(in.getTotal()) * 6.0f / static_cast<float>(n), 12.0f);
+                const float rate = static_cast<float>(in.getTotal()) * 6.0f / static_cast<float>(n);
                 EXPECT_EQ(330 + (n - 1) * 600 / d, lastX) << "worm, innings " << k;
-                EXPECT_EQ(659 - static_cast<int>(rate * 15.0f) + 2, lastY) << "worm, innings " << k;
+                EXPECT_EQ(659 - static_cast<int>(rate * 159.0f / scaleTop) + 2, lastY) << "worm, innings " << k;
             } else {
-                EXPECT_EQ(250 + (n - 1) * 600 / d, lastX) << "runs, innings " << k;
-                EXPECT_EQ(664 - in.getTotal() * 180 / most + 2, lastY) << "runs, innings " << k;
+                EXPECT_EQ(250 + static_cast<int>(static_cast<float>(n) * (749.0f / 120.0f)), lastX)
+                    << "runs, innings " << k;
+                EXPECT_EQ(664 - static_cast<int>(static_cast<float>(in.getTotal()) * 164.0f / scaleTop) + 2, lastY)
+                    << "runs, innings " << k;
             }
-        }
-        if (view == INFOVIEW_CUMULATIVE) {
-            EXPECT_EQ("0", textAtOr(graph, 250, 680));
-            EXPECT_EQ("19", textAtOr(graph, 850, 680));
         }
     }
     matchview_currentview = keptView;

@@ -719,7 +719,10 @@ TEST_F(ScorecardScreen, WormAndCumulativeChartScales)
     g_scorecardMatch = &m;
     g_scorecardPage = 24;
     scorecardScreen_draw();
-    // Slot 0's worm: six steps of 750 / 120 pixels, capped at the "16" line.
+    // Slot 0's worm: six steps of 750 / 120 pixels. Its 36 an over at the
+    // end of the first over lifts the rate scale past 16 to 0 to 40 in
+    // fives, the "40" at the top (y 180), so the worm runs at
+    // 660 - 36 x 480 / 40.
     std::vector<CDrawRectItem> worm;
     for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
         if (r.kind == kDrawLineKind && r.colour == 14)
@@ -729,7 +732,11 @@ TEST_F(ScorecardScreen, WormAndCumulativeChartScales)
     EXPECT_EQ(660, worm[0].y1);
     EXPECT_EQ(250 + static_cast<int>(5 * 6.25f), worm[5].x2);
     for (const CDrawRectItem& r : worm)
-        EXPECT_EQ(180, r.y2);
+        EXPECT_EQ(228, r.y2);
+    EXPECT_EQ("40", textAt(220, 180) ? textAt(220, 180)->text : "");
+    EXPECT_EQ("20", textAt(220, 420) ? textAt(220, 420)->text : "");
+    for (const CDrawTextItem& t : g_scorecardDrawList.texts())
+        EXPECT_FALSE(t.x == 220 && t.text == "16") << "no rate label of 16 at y " << t.y;
 
     // Over numbers under the worm, two overs apart up to the twentieth.
     for (const char* over : {"2", "10", "18", "20"})
@@ -765,6 +772,40 @@ TEST_F(ScorecardScreen, WormAndCumulativeChartScales)
     EXPECT_EQ(nullptr, findText("22"));
     EXPECT_NE(nullptr, findText("2.1 ov"));
     EXPECT_NE(nullptr, textAt(530, 182));   // the score column of the key
+}
+
+// The worm's rate scale rises to 16 an over, or past it to the highest rate
+// a worm reaches after its first over: its top label at y 180, the worm at
+// its rate on that scale.
+TEST_F(ScorecardScreen, WormRateScaleReachesSixteenOrTheFastestRate)
+{
+    struct Case {
+        int32_t runs;         // off each of the 12 balls
+        const char* top;      // the label at y 180
+        int y;                // the worm's height
+    };
+    const Case cases[] = {
+        {1, "16", 660 - 6 * 30},        // 6 an over on 0 to 16
+        {3, "20", 660 - 18 * 480 / 20}, // 18 an over on 0 to 20 in fives
+    };
+    CMatch& m = twentyOver();
+    CInnings& a = m.mc_innings[0];
+    g_scorecardMatch = &m;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.runs);
+        a.mvo_summaries.clear();
+        for (int k = 0; k < 12; ++k)
+            ball(a, k / 6, 13, 0, c.runs);
+        g_scorecardPage = 24;
+        scorecardScreen_draw();
+        ASSERT_NE(nullptr, textAt(220, 180));
+        EXPECT_EQ(c.top, textAt(220, 180)->text);
+        int lastY = -1;
+        for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+            if (r.kind == kDrawLineKind && r.colour == 14)
+                lastY = r.y2;
+        EXPECT_EQ(c.y, lastY);
+    }
 }
 
 // The worm's overs scale: the first innings' legal balls (at least 120);
