@@ -219,7 +219,14 @@ TEST_F(MatchControlsTest, ClickingTheBowlerOfTheLastOverSaysWhy)
 
     int x = 0, y = 0;
     centre(g_playerSelectBoxes[last], g_playerSelectDialog, x, y);
+    // The press changes no widget; the refusal itself asks for the frame
+    // that shows it, as the main loop reads the window and the widgets.
+    g_matchWidgets.takeDirty();
+    g_matchWidgets.mb_redraw = 0;
+    m_window->mb_redraw = 0;
     mouseClick(x, y);
+    g_matchWidgets.takeDirty();
+    EXPECT_TRUE(m_window->mb_redraw || g_matchWidgets.mb_redraw) << "the refusal waits for some other frame";
     EXPECT_TRUE(g_playerSelectDialog->mb_visible);
     EXPECT_EQ(selected, g_selectedPlayerRow);
     EXPECT_EQ(0, g_playerSelectBoxes[last]->mb_checked);

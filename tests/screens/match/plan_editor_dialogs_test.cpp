@@ -18,7 +18,9 @@
 #include "data/tables.h"
 #include "match/field_editing.h"
 #include "match/plan_editing.h"
+#include "people/history_files.h"
 #include "platform/log.h"
+#include "save/save_game.h"
 #include "screens/match/bowl_plan_editor_dialog.h"
 #include "screens/match/player_dialog.h"
 #include "screens/match/field_editor_dialog.h"
@@ -1167,6 +1169,108 @@ TEST_F(PlanEditorDialogsTest, ANewPlanKeptWithDoneIsTheBowlersPlan)
     EXPECT_STREQ("Short stuff", planTable().back().ms_name);
     EXPECT_EQ(static_cast<int32_t>(size), bowler1().mi_bowlPlans[m.mi_batsmanB]);
     EXPECT_TRUE(hasText(g_matchDrawLists, "Short stuff"));
+}
+
+// The bowler at end 1 made a bowler of a class (0 pace, 1 finger spin, 2
+// wrist spin) by his bowling type, on the first plan of that class against
+// each batting position.
+void makeBowlerOfClass(CMatchPlayer& entry, int32_t planClass)
+{
+    const int32_t types[3] = {2, 5, 6};
+    db_players[static_cast<size_t>(checkPlayerIndex(entry.mi_player))].mi_bowlingType = types[planClass];
+    entry.mi_bowlerClass = planClass;
+    for (int32_t& plan : entry.mi_bowlPlans)
+        plan = 0;
+}
+
+// The plan name the bowling panel shows against batsman 1.
+std::string planOnTheSpot()
+{
+    g_matchDrawLists.clear();
+    drawBowlingPanel();
+    const CDrawTextItem* shown = textAt(g_matchDrawLists, 95, 311);
+    return shown ? shown->text : std::string();
+}
+
+// The coach makes a new plan for a bowler of each class, and changes one of
+// the stock plans, with the editor's buttons and "Done"; then the career is
+// saved and loaded and he does it all again. Each time the plan is the last
+// of the bowler's own class table, named as he named it, and the one the
+// bowler follows against the batsman, shown on the spot; after the load the
+// plans made before it are still there.
+TEST_F(PlanEditorDialogsTest, EveryClassOfBowlerKeepsTheCoachsPlansBeforeAndAfterALoad)
+{
+    const char* const classNames[3] = {"Pace", "Finger", "Wrist"};
+    std::vector<std::string> madeBefore[3];
+    auto makeAndChange = [&](const char* when) {
+        CMatch& m = *m_match;
+        for (int32_t c = 0; c < 3; ++c) {
+            SCOPED_TRACE(testing::Message() << classNames[c] << " " << when);
+            makeBowlerOfClass(bowler1(), c);
+            std::vector<CBowlPlan>& table = *g_curBowlPlans[c];
+            const size_t size = table.size();
+
+            // "Create New Bowling Plan", a change, a name, "Done".
+            click(g_bowlPlanSpots[0]);
+            ASSERT_TRUE(g_bowlPlanEditorDialog->mb_visible);
+            click(g_bowlPlanNewButton);
+            ASSERT_EQ(size + 1, table.size());
+            click(g_bowlPlanLengthButton);
+            const std::string made = std::string(classNames[c]) + " new " + when;
+            typeName(g_bowlPlanNameEdit, made.c_str());
+            click(g_bowlPlanDoneButton);
+            EXPECT_FALSE(g_bowlPlanEditorDialog->mb_visible);
+            ASSERT_EQ(size + 1, table.size());
+            EXPECT_EQ(made, table.back().ms_name);
+            EXPECT_EQ(1, table.back().mb_userPlan);
+            EXPECT_EQ(1, table.back().mb_forClass[c]);
+            EXPECT_EQ(static_cast<int32_t>(size), bowler1().mi_bowlPlans[m.mi_batsmanA]);
+            EXPECT_EQ(made, planOnTheSpot());
+            madeBefore[c].push_back(made);
+
+            // A stock plan changed is kept as a new plan of his own.
+            bowler1().mi_bowlPlans[m.mi_batsmanA] = 0;
+            click(g_bowlPlanSpots[0]);
+            ASSERT_TRUE(g_bowlPlanEditorDialog->mb_visible);
+            EXPECT_STREQ(table[0].ms_name, g_bowlPlanNameEdit->ms_caption);
+            click(g_bowlPlanSideButton);
+            const std::string changed = std::string(classNames[c]) + " changed " + when;
+            typeName(g_bowlPlanNameEdit, changed.c_str());
+            click(g_bowlPlanDoneButton);
+            ASSERT_EQ(size + 2, table.size());
+            EXPECT_EQ(changed, table.back().ms_name);
+            EXPECT_EQ(static_cast<int32_t>(size + 1), bowler1().mi_bowlPlans[m.mi_batsmanA]);
+            EXPECT_EQ(changed, planOnTheSpot());
+            madeBefore[c].push_back(changed);
+        }
+    };
+    makeAndChange("before");
+
+    g_window->mp_leave();
+    {
+        struct HistoryKept {
+            std::string saved = g_playerHistoryFolder;
+            ~HistoryKept() { g_playerHistoryFolder = saved; }
+        } kept;
+        g_playerHistoryFolder = m_world.folder();
+        const std::vector<uint8_t> image = buildSaveImage();
+        ASSERT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
+    }
+    ASSERT_EQ(1u, db_matches.size());
+    g_watchedMatch = g_steppedMatch = 0;
+    m_match = db_matches[0];
+    setScreen(m_application, kMatchScreen);
+    ASSERT_EQ(USER_FIELDING, g_userRole);
+    selectFormatTables(m_match->mi_type);
+    for (int32_t c = 0; c < 3; ++c) {
+        const std::vector<CBowlPlan>& table = *g_curBowlPlans[c];
+        ASSERT_GE(table.size(), 2u);
+        EXPECT_EQ(madeBefore[c][0], table[table.size() - 2].ms_name) << classNames[c];
+        EXPECT_EQ(madeBefore[c][1], table.back().ms_name) << classNames[c];
+        for (const CBowlPlan& plan : table)
+            EXPECT_EQ(1, plan.mb_forClass[c]) << classNames[c] << " plan " << plan.ms_name;
+    }
+    makeAndChange("after");
 }
 
 // A field copied in the field editor keeps the name it was given; the plan
