@@ -211,7 +211,7 @@ TEST_F(PanelControlsTest, AnOwnPlanThatBreaksTheRestrictionsIsNamedInRed)
     // Too wide for its spot, its name is cut to it on one line, in red.
     shown = nameOnPanel();
     ASSERT_NE(nullptr, shown);
-    EXPECT_EQ("Own Ring then R...", shown->text);
+    EXPECT_EQ("Own Ring then...", shown->text);
     EXPECT_EQ(14, shown->colour);
     EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 95, 305));
     EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 95, 318));

@@ -294,7 +294,10 @@ TEST_F(PlanEditorDialogsTest, DoneSavesAChangedPlanTheBowlerThenFollows)
     EXPECT_EQ(static_cast<int32_t>(size), saved.mi_id);
     EXPECT_EQ(saved.mi_id, bowler1().mi_bowlPlans[m.mi_batsmanB]);
     EXPECT_STREQ(builtInName.c_str(), planTable()[static_cast<size_t>(builtIn)].ms_name);
-    EXPECT_TRUE(hasText(g_matchDrawLists, "Leg stump yorkers"));
+    // Too wide for its spot, the name is shown cut to it.
+    const CDrawTextItem* shown = textAt(g_matchDrawLists, 95, 351);
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ("Leg stump york...", shown->text);
 
     // Opened again it is the user plan; a change is written in place.
     click(g_bowlPlanSpots[1]);
@@ -1217,6 +1220,7 @@ TEST_F(PlanEditorDialogsTest, EveryClassOfBowlerKeepsTheCoachsPlansBeforeAndAfte
             ASSERT_EQ(size + 1, table.size());
             click(g_bowlPlanLengthButton);
             const std::string made = std::string(classNames[c]) + " new " + when;
+            ASSERT_LE(drawListTextWidth(6, made), 100) << "a name the spot shows whole";
             typeName(g_bowlPlanNameEdit, made.c_str());
             click(g_bowlPlanDoneButton);
             EXPECT_FALSE(g_bowlPlanEditorDialog->mb_visible);
@@ -1234,7 +1238,8 @@ TEST_F(PlanEditorDialogsTest, EveryClassOfBowlerKeepsTheCoachsPlansBeforeAndAfte
             ASSERT_TRUE(g_bowlPlanEditorDialog->mb_visible);
             EXPECT_STREQ(table[0].ms_name, g_bowlPlanNameEdit->ms_caption);
             click(g_bowlPlanSideButton);
-            const std::string changed = std::string(classNames[c]) + " changed " + when;
+            const std::string changed = std::string(classNames[c]) + " own " + when;
+            ASSERT_LE(drawListTextWidth(6, changed), 100) << "a name the spot shows whole";
             typeName(g_bowlPlanNameEdit, changed.c_str());
             click(g_bowlPlanDoneButton);
             ASSERT_EQ(size + 2, table.size());
@@ -1244,9 +1249,14 @@ TEST_F(PlanEditorDialogsTest, EveryClassOfBowlerKeepsTheCoachsPlansBeforeAndAfte
             madeBefore[c].push_back(changed);
         }
     };
-    makeAndChange("before");
+    makeAndChange("1");
 
+    // Saved as a career of all formats (a tournament career saves in
+    // October only) and loaded.
     g_window->mp_leave();
+    m_game.mi_gameMode = 1;
+    db_coaches.emplace_back();
+    db_coaches.back().mi_club = m_match->mi_team1;
     {
         struct HistoryKept {
             std::string saved = g_playerHistoryFolder;
@@ -1270,7 +1280,7 @@ TEST_F(PlanEditorDialogsTest, EveryClassOfBowlerKeepsTheCoachsPlansBeforeAndAfte
         for (const CBowlPlan& plan : table)
             EXPECT_EQ(1, plan.mb_forClass[c]) << classNames[c] << " plan " << plan.ms_name;
     }
-    makeAndChange("after");
+    makeAndChange("2");
 }
 
 // A field copied in the field editor keeps the name it was given; the plan

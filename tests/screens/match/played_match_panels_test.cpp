@@ -558,10 +558,10 @@ TEST_F(PlayedMatchPanels, ThePlanHeadingsNameBothBatsmenInOneForm)
         const char* lines[2];
     } cases[] = {
         {{"TS", "AB"}, {"Khondoker", "Chakraborty"}, {"Bowl plan to Khondoker", "Bowl plan to Chakraborty"}},
-        {{"SN", "WP"}, {"Dharmasena", "Vaas"}, {"Bowl plan to Dharmasena", "Bowl plan to Vaas"}},
-        {{"WP", "SN"}, {"Vaas", "Dharmasena"}, {"Bowl plan to Vaas", "Bowl plan to Dharmasena"}},
+        {{"SN", "WP"}, {"Dharmasena", "Vaas"}, {"Plan to Dharmasena", "Plan to Vaas"}},
+        {{"WP", "SN"}, {"Vaas", "Dharmasena"}, {"Plan to Vaas", "Plan to Dharmasena"}},
         {{"WP", "AB"}, {"Vaas", "Lee"}, {"Bowl plan to WP Vaas", "Bowl plan to AB Lee"}},
-        {{"WP", "AB"}, {"Vaas", "Wickremasinghearachchi"}, {"Plan to Vaas", "Plan to Wickremasinghearachchi"}},
+        {{"WP", "AB"}, {"Vaas", "Wickremasinghearach"}, {"Plan to Vaas", "Plan to Wickremasingh..."}},
     };
     const int32_t positions[2] = {m->mi_batsmanA, m->mi_batsmanB};
     for (const auto& c : cases) {
