@@ -211,6 +211,11 @@ struct LockPath {
     int boxes[2];       // the autoplays, in turn (-1 none)
 };
 
+void PrintTo(const LockPath& path, std::ostream* os)
+{
+    *os << path.name;
+}
+
 class AutoplayLockTest : public AutoplayDialogTest, public ::testing::WithParamInterface<LockPath> {};
 
 // The computer bats for the coach's side through every kind of autoplay,

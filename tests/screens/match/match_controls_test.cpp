@@ -219,10 +219,21 @@ TEST_F(MatchControlsTest, ClickingTheBowlerOfTheLastOverSaysWhy)
 
     int x = 0, y = 0;
     centre(g_playerSelectBoxes[last], g_playerSelectDialog, x, y);
-    // The press changes no widget; the refusal itself asks for the frame
-    // that shows it, as the main loop reads the window and the widgets.
-    g_matchWidgets.takeDirty();
-    g_matchWidgets.mb_redraw = 0;
+    // The pointer comes onto the row first, and the frame that asks for is
+    // drawn; the press then changes no widget, so the refusal itself must
+    // ask for the frame that shows it (the main loop draws when the window
+    // or the widgets ask).
+    m_window->mi_mouseX = x;
+    m_window->mi_mouseY = y;
+    g_matchWidgets.handleMouse(x, y, 0, 0);
+    matchScreen_update();
+    for (int tick = 0; tick < 20; ++tick) {   // every change drawn
+        g_matchWidgets.mb_redraw = 0;
+        g_matchWidgets.takeDirty();
+        if (!g_matchWidgets.mb_redraw)
+            break;
+    }
+    ASSERT_EQ(0, g_matchWidgets.mb_redraw);
     m_window->mb_redraw = 0;
     mouseClick(x, y);
     g_matchWidgets.takeDirty();
