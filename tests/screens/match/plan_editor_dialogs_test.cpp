@@ -27,6 +27,7 @@
 #include "screens/match/delivery_animation.h"
 #include "screens/match/player_selection_dialog.h"
 #include "gui/draw.h"
+#include "gui/popup.h"
 #include "gui/picture_files.h"
 #include "gui/draw_list_probe.h"
 #include "screens/match/match_panel_state.h"
@@ -1281,6 +1282,34 @@ TEST_F(PlanEditorDialogsTest, EveryClassOfBowlerKeepsTheCoachsPlansBeforeAndAfte
             EXPECT_EQ(1, plan.mb_forClass[c]) << classNames[c] << " plan " << plan.ms_name;
     }
     makeAndChange("2");
+}
+
+// A bowler whose bowling type has no plan table: a change made in the
+// editor cannot be kept, and the coach is told so on screen rather than
+// finding the old plan on the spot; no table grows.
+TEST_F(PlanEditorDialogsTest, AChangeThatCannotBeSavedIsToldOnScreen)
+{
+    const std::vector<CPopupMessage> keptPopups = g_popupMessages;
+    g_popupMessages.clear();
+    CPlayer& player = db_players[static_cast<size_t>(checkPlayerIndex(bowler1().mi_player))];
+    const int32_t keptType = player.mi_bowlingType;
+    player.mi_bowlingType = 8;
+    size_t sizes[3];
+    for (int c = 0; c < 3; ++c)
+        sizes[c] = g_curBowlPlans[c]->size();
+    click(g_bowlPlanSpots[0]);
+    ASSERT_TRUE(g_bowlPlanEditorDialog->mb_visible);
+    click(g_bowlPlanLengthButton);
+    typeName(g_bowlPlanNameEdit, "Nowhere");
+    click(g_bowlPlanDoneButton);
+    EXPECT_FALSE(g_bowlPlanEditorDialog->mb_visible);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(sizes[c], g_curBowlPlans[c]->size()) << "class " << c;
+    ASSERT_EQ(1u, g_popupMessages.size());
+    EXPECT_STREQ("This bowler's bowling type has no bowling plans, so the plan could not be saved.",
+                 g_popupMessages[0].ms_text);
+    player.mi_bowlingType = keptType;
+    g_popupMessages = keptPopups;
 }
 
 // A field copied in the field editor keeps the name it was given; the plan
