@@ -93,9 +93,12 @@ int32_t nextPlanMovement(int32_t movement, int32_t planClass)
     }
 }
 
-void openPlanEditing(const CBowlPlan& plan)
+void openPlanEditing(const CBowlPlan& plan, int32_t planClass)
 {
     g_editedBowlPlan = plan;
+    g_editedPlanClass = planClass >= 0 && planClass < kBowlerClasses ? planClass : planClassOf(plan);
+    if (g_editedPlanClass >= 0)
+        g_editedBowlPlan.mb_forClass[g_editedPlanClass] = 1;
     g_bowlPlanOriginalName = plan.ms_name;
     g_editedBallIndex = 0;
     g_editedBall = plan.mvo_balls.empty() ? CBowlPlanBall{0, 0, 5, 5, 0, 5} : plan.mvo_balls.front();
@@ -175,7 +178,7 @@ void changeEditedLength()
 
 void changeEditedMovement()
 {
-    g_editedBall.mi_ballMovement = nextPlanMovement(g_editedBall.mi_ballMovement, planClassOf(g_editedBowlPlan));
+    g_editedBall.mi_ballMovement = nextPlanMovement(g_editedBall.mi_ballMovement, g_editedPlanClass);
     g_bowlPlanModified = 1;
 }
 
@@ -197,7 +200,9 @@ void createNewPlan(int32_t matchType)
     g_editedBowlPlan.mb_userPlan = 1;
     balls().clear();
     g_editedBowlPlan.mi_format = formatGroupOfMatchType(matchType);
-    const int32_t planClass = planClassOf(g_editedBowlPlan);
+    const int32_t planClass = g_editedPlanClass;
+    for (int32_t c = 0; c < kBowlerClasses; ++c)
+        g_editedBowlPlan.mb_forClass[c] = c == planClass ? 1 : 0;
     g_editedBall = defaultBall(planClass);
     balls().push_back(g_editedBall);
     g_editedBallIndex = 0;
@@ -243,7 +248,7 @@ int32_t finishPlanEditing(const char* name, CMatchPlayer* bowler, int32_t positi
 
 int32_t saveEditedPlan(const char* name, CMatchPlayer* bowler, int32_t position)
 {
-    const int32_t planClass = planClassOf(g_editedBowlPlan);
+    const int32_t planClass = g_editedPlanClass;
     if (planClass < 0 || !g_curBowlPlans[planClass])
         return -1;
     std::vector<CBowlPlan>& table = *g_curBowlPlans[planClass];

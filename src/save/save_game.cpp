@@ -370,10 +370,15 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
     if (!readSection(in, "weather regions", db_weatherRegions, 4 * 2 + 50 + 4 * 8, readSavedWeatherRegion))
         return false;
 
-    // The bowling plans of each bowler class.
-    for (std::vector<CBowlPlan>& plans : db_allBowlPlans) {
+    // The bowling plans of each bowler class. A plan's wrist-spin flag is
+    // not in the save: each plan is for the class of the table it is read
+    // into.
+    for (int cls = 0; cls < kBowlerClasses; ++cls) {
+        std::vector<CBowlPlan>& plans = db_allBowlPlans[cls];
         if (!readSection(in, "bowling plans", plans, 4 * 4 + 130 + 5 + 4, readSavedBowlPlan))
             return false;
+        for (CBowlPlan& plan : plans)
+            plan.mb_forClass[cls] = 1;
     }
 
     // The tours and their templates.

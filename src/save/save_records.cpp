@@ -476,7 +476,7 @@ bool readSavedBowlPlan(ByteReader& in, CBowlPlan& p)
     p.mb_laterPowerplayOk = in.u8();
     p.mb_forClass[0] = in.u8();
     p.mb_forClass[1] = in.u8();
-    p.mb_forClass[2] = 0;
+    p.mb_forClass[2] = 0;  // not saved: the table the plan is read into gives it
     p.mf_meanIntensity = in.f32();
     return in.ok() && readList(in, p.mvo_balls, 24, [](ByteReader& i, CBowlPlanBall& b) {
         b.mi_fieldSetup = i.i32();

@@ -58,7 +58,71 @@ click 69 748
 wait_log 'Screen 123' 30
 )SH";
 
+// In the field (the user bowls when he wins the toss; when his side bats
+// first its innings is played through: plan spot 2 (95, 361) opens the plan
+// editor only in the fielding view, "Cancel" (755, 688) closes it), one over
+// is bowled and "Change Bowler" (90, 621) opens the prompt; its rows are
+// pressed from the top until one is refused as the bowler of the last over,
+// and the dialog is photographed with the reason on it. The bowler due is
+// then confirmed with Return.
+const char* const kLastOverRefused = R"SH(
+pause 1
+watch_nothing
+answer_all
+pace 0
+click 95 361
+sleep 2
+if grep -q 'Bowl plan editor opened' "$LOG"; then
+  click 755 688
+else
+  pace 8
+  play_until 1045
+  click 940 745
+  wait_log 'the next innings begins'
+  pace 0
+  pause 1
+  answer_all
+fi
+pace 1
+press_main; settle; answer_all
+before=$(grep -c 'Player selection opened: mode 61' "$LOG")
+click 90 621
+wait_log_count 'Player selection opened: mode 61' $((before + 1)) 20
+refusals() { grep -c 'bowled the last over' "$LOG"; }
+seen=$(refusals)
+for r in 0 1 2 3 4 5 6 7 8 9 10; do
+  tap 300 $((219 + 25 * r))
+  [ "$(refusals)" -gt "$seen" ] && break
+done
+[ "$(refusals)" -gt "$seen" ] || fail "no row refused as the bowler of the last over"
+shot last_over_refused
+key Return
+click 69 748
+wait_log 'Screen 123' 30
+)SH";
+
 using XvfbPlayerDialogs = xvfb::MatchDayTest;
+
+// The coach presses the row of the bowler of the last over in "Select New
+// Bowler": the dialog stays, the row is not taken, and the reason is on
+// the dialog (the screenshot), as the log says.
+TEST_F(XvfbPlayerDialogs, TheBowlerOfTheLastOverIsRefusedOnTheDialog)
+{
+    ASSERT_NO_FATAL_FAILURE(play("last_over_refused",
+                                 std::string("to_team_sheet\ncontinue_until 117\nwait_log 'Screen 117'\n"
+                                             "toss_and_start\n") +
+                                     kLastOverRefused,
+                                 400));
+    const xvfb::Run& run = day.run;
+    const std::string tail = day.tail();
+    EXPECT_EQ(0, run.exitStatus) << tail;
+    // The last press of the prompt on a row not offered: the bowler of the
+    // last over.
+    const size_t refused = run.log.rfind(" not offered: ");
+    ASSERT_NE(std::string::npos, refused) << tail;
+    const std::string line = run.log.substr(refused, run.log.find('\n', refused) - refused);
+    EXPECT_NE(std::string::npos, line.find(" bowled the last over")) << line;
+}
 
 TEST_F(XvfbPlayerDialogs, ThePlayerDialogAndTheSelectionInAUsersMatch)
 {

@@ -339,4 +339,54 @@ TEST_F(PlanEditingTest, NewPlansAndAPlanWithoutBalls)
     EXPECT_FLOAT_EQ(5.0f, g_editedBowlPlan.mf_meanIntensity);
 }
 
+// A plan is saved in the table of the class it was opened for, whatever its
+// own class flags say: a plan for pace and wrist spin, and one whose flags
+// an older save left empty, both from the wrist spinners' table, are kept
+// there, as is a new plan made from them (for wrist spin alone). Opened for
+// no class, a plan without flags saves nothing.
+TEST_F(PlanEditingTest, APlanIsSavedForTheClassItWasOpenedFor)
+{
+    std::vector<CBowlPlan>& pace = *g_curBowlPlans[0];
+    std::vector<CBowlPlan>& wrist = *g_curBowlPlans[2];
+    CBowlPlan both = plan("Both", 2, 1, 2, false);
+    both.mb_forClass[0] = 1;
+    CBowlPlan none = plan("Unmarked", 2, 2, 2, false);
+    none.mb_forClass[2] = 0;
+    wrist.push_back(both);
+    wrist.push_back(none);
+    const struct {
+        size_t index;
+        const char* name;
+    } cases[] = {{1, "Both mine"}, {2, "Unmarked mine"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMatchPlayer bowler;
+        const size_t paceBefore = pace.size();
+        const size_t before = wrist.size();
+        openPlanEditing(wrist[c.index], 2);
+        changeEditedLength();
+        EXPECT_EQ(static_cast<int32_t>(before), finishPlanEditing(c.name, &bowler, 4));
+        ASSERT_EQ(before + 1, wrist.size());
+        EXPECT_STREQ(c.name, wrist.back().ms_name);
+        EXPECT_EQ(1, wrist.back().mb_forClass[2]);
+        EXPECT_EQ(static_cast<int32_t>(before), bowler.mi_bowlPlans[4]);
+        EXPECT_EQ(paceBefore, pace.size());
+
+        openPlanEditing(wrist[c.index], 2);
+        createNewPlan(7);
+        ASSERT_EQ(before + 2, wrist.size());
+        EXPECT_EQ(0, wrist.back().mb_forClass[0]);
+        EXPECT_EQ(1, wrist.back().mb_forClass[2]);
+        EXPECT_EQ(kMoveStraightOne, wrist.back().mvo_balls[0].mi_ballMovement);
+        EXPECT_EQ(paceBefore, pace.size());
+    }
+
+    CMatchPlayer bowler;
+    const size_t total = pace.size() + g_curBowlPlans[1]->size() + wrist.size();
+    openPlanEditing(none);
+    changeEditedLength();
+    EXPECT_EQ(-1, finishPlanEditing("Nowhere", &bowler, 4));
+    EXPECT_EQ(total, pace.size() + g_curBowlPlans[1]->size() + wrist.size());
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/helpers.h"
 #include "match/match_types.h"
 #include "data/tables.h"
+#include "match/aggression_lock.h"
 #include "match/bowl_plan.h"
 #include "match/delivery/delivery_state.h"
 #include "match/delivery/match_view.h"
@@ -252,12 +253,14 @@ void CMatch::prepareDelivery()
         mb_otherSide = side != 1 ? (leftArm ? 1 : 0) : (leftArm ? 0 : 1);
     }
 
-    // A computer-run striker's batting aggression against this bowler.
+    // A computer-run striker's batting aggression against this bowler; a
+    // batsman the coach has locked (his side run by the computer through an
+    // autoplay) plays every bowler alike, as the coach's own steps do.
     if (battingByComputer && linesValid) {
         const int32_t value =
             computerBattingAggression(*this, innings, innings.mc_batting[strikerLine].getBallsFaced(), progress);
         g_aiBattingAggression = static_cast<float>(value);
-        battingSide.mc_players[strikerLine].mf_opponentValue[mi_bowler] = static_cast<float>(value);
+        setBatsmanAggression(battingSide.mc_players[strikerLine], mi_bowler, static_cast<float>(value));
     }
 
     // Attack mode near the end of the innings.

@@ -14,6 +14,7 @@
 #include "gui/dialog.h"
 #include "gui/draw.h"
 #include "gui/draw_list.h"
+#include "gui/popup.h"
 #include "gui/sprite.h"
 #include "match/bowl_plan.h"
 #include "match/field_editing.h"
@@ -159,12 +160,20 @@ void finishPlan()
     if (m)
         position = g_bowlPlanBatsman == 0 ? m->mi_batsmanA : m->mi_batsmanB;
     const int32_t saved = finishPlanEditing(g_bowlPlanNameEdit->ms_caption, bowler, position);
-    if (saved >= 0)
+    if (saved >= 0) {
         logMessage("Bowl plan saved: \"%s\", plan %d of class %d, for bowler %d against batsman %d",
-                   g_editedBowlPlan.ms_name, saved, planClassOf(g_editedBowlPlan), g_bowlPlanBowlerSlot,
-                   g_bowlPlanBatsman + 1);
-    else
+                   g_editedBowlPlan.ms_name, saved, g_editedPlanClass, g_bowlPlanBowlerSlot, g_bowlPlanBatsman + 1);
+    } else if (g_bowlPlanModified) {
+        // A change with no plan table to keep it in: the coach is told, not
+        // left to find the old plan on the spot.
+        logMessage("Bowl plan \"%s\" not saved: the bowler has no bowling plans of his own",
+                   g_editedBowlPlan.ms_name);
+        postPopupMessage("This bowler's bowling type has no bowling plans, so the plan could not be saved.",
+                         POPUP_OK);
+        g_bowlPlanModified = 0;
+    } else {
         logMessage("Bowl plan editor closed without a change to save");
+    }
     if (!g_bowlPlanFromPlayerDialog)
         showMatchPanelWidgets();
     closeAndRefresh();
@@ -310,15 +319,20 @@ void openBowlPlanEditor(int32_t bowlerSlot, int32_t batsman, bool fromPlayerDial
         const std::vector<CBowlPlan>& table = *g_curBowlPlans[planClass];
         const int32_t index = bowler->mi_bowlPlans[position];
         if (index >= 0 && static_cast<size_t>(index) < table.size()) {
-            openPlanEditing(table[static_cast<size_t>(index)]);
+            // Edited and saved for the bowler's class: the plan's own class
+            // flags may name another class first, or none.
+            openPlanEditing(table[static_cast<size_t>(index)], planClass);
             loaded = true;
         }
     }
     if (!loaded) {
         // The previous working plan stays, edited again from its first ball.
         const CBowlPlan previous = g_editedBowlPlan;
-        openPlanEditing(previous);
+        openPlanEditing(previous, planClass);
     }
+    // A bowler whose type has no plan table saves nothing, whatever class
+    // the working plan was made for.
+    g_editedPlanClass = planClass;
     g_fieldModified = 0;
     g_fieldMadeInPlanEditor = -1;
     g_bowlPlanNameEdit->setCaption(g_editedBowlPlan.ms_name);

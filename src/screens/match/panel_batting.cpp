@@ -5,6 +5,7 @@
 #include "screens/match/match_panels.h"
 
 #include "screens/match/panel_common.h"
+#include "match/aggression_lock.h"
 #include "match/match_types.h"
 
 using namespace panels;
@@ -153,19 +154,6 @@ const CMatchPlayer* creaseEntry(const CMatch& match, int batsman)
     return slot < 0 ? nullptr : &match.sheetOf(match.currentInnings().mi_battingTeam).mc_players[slot];
 }
 
-// The coach's "Lock agg" of a batsman lives with him in the match: 1 in the
-// first of his team-sheet entry's three spare fields once the coach has
-// unticked it, 0 (as every entry is set up) while he is locked. The save
-// carries the entry byte for byte, so the lock outlasts a load.
-int32_t& unlockedMark(CMatchPlayer& entry)
-{
-    return entry.mi_unused[0];
-}
-int32_t unlockedMark(const CMatchPlayer& entry)
-{
-    return entry.mi_unused[0];
-}
-
 }  // namespace
 
 bool changeBattingAggression(CMatch& match, int batsman, int bowler, int direction, bool locked)
@@ -189,7 +177,7 @@ bool changeBattingAggression(CMatch& match, int batsman, int bowler, int directi
 bool battingAggressionLocked(const CMatch& match, int batsman)
 {
     const CMatchPlayer* entry = creaseEntry(match, batsman);
-    return entry && unlockedMark(*entry) == 0;
+    return entry && aggressionLocked(*entry);
 }
 
 bool setBattingAggressionLocked(CMatch& match, int batsman, bool locked)
@@ -197,6 +185,6 @@ bool setBattingAggressionLocked(CMatch& match, int batsman, bool locked)
     CMatchPlayer* entry = creaseEntry(match, batsman);
     if (!entry)
         return false;
-    unlockedMark(*entry) = locked ? 0 : 1;
+    setAggressionLocked(*entry, locked);
     return true;
 }

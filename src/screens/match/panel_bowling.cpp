@@ -15,36 +15,19 @@ using namespace panels;
 
 namespace {
 
-// A plan's name stands between the "<" button (to x 40) and the ">" button
-// (from x 150), centred on the spot over it, a margin clear of both.
-constexpr int kPlanNameCentre = 95;
-constexpr int kPlanNameWidth = 150 - 40 - 2 * 2;
+// A plan's name stands on one line over its spot, the hot spot that opens
+// the editor (x 45 to 145, between the "<" and ">" buttons), centred on it;
+// a name too wide for the spot is cut to it, as every overlong text is. Two
+// lines would run into the next plan heading.
+constexpr int kPlanSpotLeft = 45;
+constexpr int kPlanSpotWidth = 100;
+constexpr int kPlanNameCentre = kPlanSpotLeft + kPlanSpotWidth / 2;
 
-// The name of a plan under its heading (row offset r): on one line at y 311
-// when it fits between the buttons, else broken after the last word that
-// fits onto two lines filling the band between the heading's panel (to y
-// 304) and the next one (from y 332); a word too wide for the line, or a
-// second line too wide, is cut.
 void planName(const CBowlPlan& plan, int r, int colour)
 {
     const std::string name(plan.ms_name, strnlen(plan.ms_name, sizeof plan.ms_name));
-    std::string first = name;
-    std::string second;
-    if (drawListTextWidth(6, name) > kPlanNameWidth) {
-        const size_t end = lastWordBreakWithin(6, name, kPlanNameWidth, "");
-        if (end == std::string::npos) {
-            first = fitDrawListText(6, name, kPlanNameWidth);
-        } else {
-            first = name.substr(0, end);
-            second = fitDrawListText(6, name.substr(name.find_first_not_of(' ', end)), kPlanNameWidth);
-        }
-    }
-    if (second.empty()) {
-        list().addText(kPlanNameCentre, 311 + r, kCentre, colour, 6, "%s", first.c_str());
-        return;
-    }
-    list().addText(kPlanNameCentre, 305 + r, kCentre, colour, 6, "%s", first.c_str());
-    list().addText(kPlanNameCentre, 318 + r, kCentre, colour, 6, "%s", second.c_str());
+    list().addText(kPlanNameCentre, 311 + r, kCentre, colour, 6, "%s",
+                   fitDrawListText(6, name, kPlanSpotWidth).c_str());
 }
 
 // The plan table of a bowling type's class; null for a type above 7 (the
@@ -122,20 +105,24 @@ void drawBowlingPanel()
         countRoom = drawListTextWidth(6, widest);
     }
     const int nameRoom = 175 - (countRoom + 1) / 2 - drawListTextWidth(6, " ") - 10;
+    // The two headings name their batsmen in one form: the initials give
+    // way first, then the word "Bowl", for both as soon as either needs it;
+    // a surname too wide even then is cut.
+    std::string forms[2][3];
+    int form = 0;
     for (int b = 0; b < 2; ++b) {
         const CBattingRecord* line = lineAtPosition(innings, positions[b]);
         const CPlayer& batsman = playerOf(line ? line->mi_player : -1);
-        // His initials give way first, then the word "Bowl", before his
-        // surname is cut.
-        const std::string forms[3] = {std::string("Bowl plan to ") + batsman.ms_initials + " " + batsman.ms_surname,
-                                      std::string("Bowl plan to ") + batsman.ms_surname,
-                                      std::string("Plan to ") + batsman.ms_surname};
-        std::string text = fitDrawListText(6, forms[2], nameRoom);
-        for (int f = 2; f >= 0; --f)
-            if (drawListTextWidth(6, forms[f]) <= nameRoom)
-                text = forms[f];
-        list().addText(10, 291 + 40 * b, kLeft, kWhite, 6, "%s", text.c_str());
+        const std::string initials(batsman.ms_initials, strnlen(batsman.ms_initials, sizeof batsman.ms_initials));
+        const std::string surname(batsman.ms_surname, strnlen(batsman.ms_surname, sizeof batsman.ms_surname));
+        forms[b][0] = "Bowl plan to " + initials + " " + surname;
+        forms[b][1] = "Bowl plan to " + surname;
+        forms[b][2] = "Plan to " + surname;
+        while (form < 2 && drawListTextWidth(6, forms[b][form]) > nameRoom)
+            ++form;
     }
+    for (int b = 0; b < 2; ++b)
+        list().addText(10, 291 + 40 * b, kLeft, kWhite, 6, "%s", fitDrawListText(6, forms[b][form], nameRoom).c_str());
 
     // The plan rows, and the field of the plan to the striker.
     bool haveField = false;

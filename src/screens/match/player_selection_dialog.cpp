@@ -4,6 +4,8 @@
 #include "screens/match/player_selection_dialog.h"
 
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "app/application.h"
 #include "app/options.h"
@@ -45,6 +47,17 @@ constexpr int kFont = 1;  // the 15-point font
 // Why the last bowler confirmed or clicked was refused; shown under the
 // list until another row is picked or the dialog opens again.
 std::string g_refusal;
+
+// A new refusal (or none) is drawn at once: a press on a row not offered
+// changes no widget, so nothing else would ask for the frame.
+void setRefusal(std::string text)
+{
+    if (text == g_refusal)
+        return;
+    g_refusal = std::move(text);
+    if (g_window)
+        g_window->mb_redraw = 1;
+}
 // The left mouse button as the last tick found it, so that a press is
 // acted on once.
 bool g_leftWasHeld = false;
@@ -366,7 +379,7 @@ void explainRowNotOffered(const CMatch& m)
         const CTickBox* box = g_playerSelectBoxes[r];
         if (!box || !box->mb_visible || !box->mb_disabled || !box->contains(x, y))
             continue;
-        g_refusal = bowlerRefusalText(m, r);
+        setRefusal(bowlerRefusalText(m, r));
         logMessage("Player selection: row %d not offered: %s", r, g_refusal.c_str());
         return;
     }
@@ -550,7 +563,7 @@ void handlePlayerSelectDialog(const CSelectKeys& keys)
                 promptPendingBatsman();
                 return;
             }
-            g_refusal = bowlerRefusalText(*m, g_selectedPlayerRow);
+            setRefusal(bowlerRefusalText(*m, g_selectedPlayerRow));
             logMessage("Player selection: row %d refused: %s", g_selectedPlayerRow, g_refusal.c_str());
         } else if (confirmNextBatsman(*m, g_selectedPlayerRow)) {
             closeDialog();
@@ -563,7 +576,7 @@ void handlePlayerSelectDialog(const CSelectKeys& keys)
         if (!takeClick(g_playerSelectBoxes[r]))
             continue;
         g_selectedPlayerRow = r;
-        g_refusal.clear();
+        setRefusal(std::string());
         for (int k = 0; k < 11; ++k)
             if (rowEnabled(k))
                 g_playerSelectBoxes[k]->mb_checked = k == r ? 1 : 0;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "data/byte_io.h"
 #include "gui/draw.h"
 #include "gui/skin.h"
 #include "match/match_autoplay.h"
@@ -184,6 +186,84 @@ TEST_F(AutoplayDialogTest, AfterAWicketEachLockBoxFollowsItsOwnBatsman)
     }
     EXPECT_EQ(1, newcomers);
 }
+
+// Each "Lock agg" box against the bars of its batsman: ticked only over a
+// batsman who plays every bowler alike (all eleven entries one value, so
+// both bars shown read the same), as the box's own batsman holds it.
+void expectLockBoxesAgreeWithTheBars(CMatch& m, const char* when)
+{
+    ASSERT_EQ(USER_BATTING, g_userRole) << when;
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(testing::Message() << when << ", batsman " << k + 1);
+        EXPECT_EQ(battingAggressionLocked(m, k + 1) ? 1 : 0, g_lockAggressionBoxes[k]->mb_checked);
+        if (!g_lockAggressionBoxes[k]->mb_checked)
+            continue;
+        const CMatchPlayer& batsman = batsmanAt(m, k + 1);
+        for (int32_t slot = 0; slot < 11; ++slot)
+            EXPECT_FLOAT_EQ(batsman.mf_opponentValue[0], batsman.mf_opponentValue[slot]) << "against slot " << slot;
+    }
+}
+
+struct LockPath {
+    const char* name;
+    int userSide;       // 1 home, 2 away
+    int32_t decision;   // the user's side bats (1) or bowls (2) first
+    int boxes[2];       // the autoplays, in turn (-1 none)
+};
+
+void PrintTo(const LockPath& path, std::ostream* os)
+{
+    *os << path.name;
+}
+
+class AutoplayLockTest : public AutoplayDialogTest, public ::testing::WithParamInterface<LockPath> {};
+
+// The computer bats for the coach's side through every kind of autoplay,
+// against each bowler on his own; afterwards, and after the match is saved
+// and loaded, each ticked lock box stands over bars that all read alike.
+TEST_P(AutoplayLockTest, TheLockBoxAndTheBarsAgreeAfterTheAutoplayAndALoad)
+{
+    const LockPath& path = GetParam();
+    seedRandom(11);
+    addMatch(0, path.userSide);
+    db_coaches.emplace_back();
+    db_coaches.back().mi_club = path.userSide == 1 ? db_matches[0]->mi_team1 : db_matches[0]->mi_team2;
+    CMatch& entered = enterMatch(path.decision);
+    if (path.boxes[0] == 3) {
+        // "Next wicket" is offered once a ball is down.
+        for (int k = 0; k < 20 && entered.currentInnings().mi_legalBalls == 0; ++k) {
+            click(g_mainButton);
+            answerEverything();
+        }
+    }
+    for (int b : path.boxes)
+        if (b >= 0)
+            autoplayTo(b);
+    expectLockBoxesAgreeWithTheBars(entered, "after the autoplay");
+
+    // The match written as a save writes a match of the day and read back
+    // in its place; the screen opens on it again.
+    g_window->mp_leave();
+    ByteWriter out;
+    writeMatch(out, entered, true);
+    auto loaded = std::make_unique<CMatch>();
+    ByteReader in(out.bytes());
+    ASSERT_TRUE(readMatch(in, *loaded, true));
+    delete db_matches[0];
+    db_matches[0] = loaded.release();
+    setScreen(m_application, kMatchScreen);
+    expectLockBoxesAgreeWithTheBars(*db_matches[0], "after a load");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryChoice, AutoplayLockTest,
+    ::testing::Values(LockPath{"EndOfMatchChasing", 1, 2, {0, -1}},
+                      LockPath{"EndOfMatchAwaySide", 2, 2, {0, -1}},
+                      LockPath{"EndOfInningsThenThirtyToWin", 1, 2, {1, 2}},
+                      LockPath{"LastTenOvers", 1, 1, {2, -1}},
+                      LockPath{"NextWicket", 2, 1, {3, -1}},
+                      LockPath{"LastTenOversThenNextWicket", 1, 1, {2, 3}}),
+    [](const ::testing::TestParamInfo<LockPath>& info) { return std::string(info.param.name); });
 
 // Played to the end of the first innings, "Continue" starts the second and
 // the screen is drawn afresh in the same tick.

@@ -219,7 +219,25 @@ TEST_F(MatchControlsTest, ClickingTheBowlerOfTheLastOverSaysWhy)
 
     int x = 0, y = 0;
     centre(g_playerSelectBoxes[last], g_playerSelectDialog, x, y);
+    // The pointer comes onto the row first, and the frame that asks for is
+    // drawn; the press then changes no widget, so the refusal itself must
+    // ask for the frame that shows it (the main loop draws when the window
+    // or the widgets ask).
+    m_window->mi_mouseX = x;
+    m_window->mi_mouseY = y;
+    g_matchWidgets.handleMouse(x, y, 0, 0);
+    matchScreen_update();
+    for (int tick = 0; tick < 20; ++tick) {   // every change drawn
+        g_matchWidgets.mb_redraw = 0;
+        g_matchWidgets.takeDirty();
+        if (!g_matchWidgets.mb_redraw)
+            break;
+    }
+    ASSERT_EQ(0, g_matchWidgets.mb_redraw);
+    m_window->mb_redraw = 0;
     mouseClick(x, y);
+    g_matchWidgets.takeDirty();
+    EXPECT_TRUE(m_window->mb_redraw || g_matchWidgets.mb_redraw) << "the refusal waits for some other frame";
     EXPECT_TRUE(g_playerSelectDialog->mb_visible);
     EXPECT_EQ(selected, g_selectedPlayerRow);
     EXPECT_EQ(0, g_playerSelectBoxes[last]->mb_checked);

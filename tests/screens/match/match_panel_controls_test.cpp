@@ -208,15 +208,13 @@ TEST_F(PanelControlsTest, AnOwnPlanThatBreaksTheRestrictionsIsNamedInRed)
     EXPECT_EQ(7, shown->colour);
     click(g_aggressionButtons[1]);
     ASSERT_EQ(last, bowler.mi_bowlPlans[m.mi_batsmanA]);
-    // Too wide for the room between the buttons, its name takes two lines,
-    // both red.
-    EXPECT_EQ(nullptr, nameOnPanel());
-    for (const auto& [y, words] : {std::pair<int, const char*>{305, "Own Ring then"}, {318, "Rope"}}) {
-        shown = textAt(g_matchDrawLists, 95, y);
-        ASSERT_NE(nullptr, shown) << words;
-        EXPECT_EQ(words, shown->text);
-        EXPECT_EQ(14, shown->colour) << words;
-    }
+    // Too wide for its spot, its name is cut to it on one line, in red.
+    shown = nameOnPanel();
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ("Own Ring then...", shown->text);
+    EXPECT_EQ(14, shown->colour);
+    EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 95, 305));
+    EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 95, 318));
     if (std::getenv("KESTROVE_SHOT_DIR"))
         paintScreen("own_plan_red");
     bowler.mi_bowlPlans[m.mi_batsmanA] = 0;

@@ -18,13 +18,16 @@
 #include "data/tables.h"
 #include "match/field_editing.h"
 #include "match/plan_editing.h"
+#include "people/history_files.h"
 #include "platform/log.h"
+#include "save/save_game.h"
 #include "screens/match/bowl_plan_editor_dialog.h"
 #include "screens/match/player_dialog.h"
 #include "screens/match/field_editor_dialog.h"
 #include "screens/match/delivery_animation.h"
 #include "screens/match/player_selection_dialog.h"
 #include "gui/draw.h"
+#include "gui/popup.h"
 #include "gui/picture_files.h"
 #include "gui/draw_list_probe.h"
 #include "screens/match/match_panel_state.h"
@@ -292,7 +295,10 @@ TEST_F(PlanEditorDialogsTest, DoneSavesAChangedPlanTheBowlerThenFollows)
     EXPECT_EQ(static_cast<int32_t>(size), saved.mi_id);
     EXPECT_EQ(saved.mi_id, bowler1().mi_bowlPlans[m.mi_batsmanB]);
     EXPECT_STREQ(builtInName.c_str(), planTable()[static_cast<size_t>(builtIn)].ms_name);
-    EXPECT_TRUE(hasText(g_matchDrawLists, "Leg stump yorkers"));
+    // Too wide for its spot, the name is shown cut to it.
+    const CDrawTextItem* shown = textAt(g_matchDrawLists, 95, 351);
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ("Leg stump york...", shown->text);
 
     // Opened again it is the user plan; a change is written in place.
     click(g_bowlPlanSpots[1]);
@@ -1167,6 +1173,143 @@ TEST_F(PlanEditorDialogsTest, ANewPlanKeptWithDoneIsTheBowlersPlan)
     EXPECT_STREQ("Short stuff", planTable().back().ms_name);
     EXPECT_EQ(static_cast<int32_t>(size), bowler1().mi_bowlPlans[m.mi_batsmanB]);
     EXPECT_TRUE(hasText(g_matchDrawLists, "Short stuff"));
+}
+
+// The bowler at end 1 made a bowler of a class (0 pace, 1 finger spin, 2
+// wrist spin) by his bowling type, on the first plan of that class against
+// each batting position.
+void makeBowlerOfClass(CMatchPlayer& entry, int32_t planClass)
+{
+    const int32_t types[3] = {2, 5, 6};
+    db_players[static_cast<size_t>(checkPlayerIndex(entry.mi_player))].mi_bowlingType = types[planClass];
+    entry.mi_bowlerClass = planClass;
+    for (int32_t& plan : entry.mi_bowlPlans)
+        plan = 0;
+}
+
+// The plan name the bowling panel shows against batsman 1.
+std::string planOnTheSpot()
+{
+    g_matchDrawLists.clear();
+    drawBowlingPanel();
+    const CDrawTextItem* shown = textAt(g_matchDrawLists, 95, 311);
+    return shown ? shown->text : std::string();
+}
+
+// The coach makes a new plan for a bowler of each class, and changes one of
+// the stock plans, with the editor's buttons and "Done"; then the career is
+// saved and loaded and he does it all again. Each time the plan is the last
+// of the bowler's own class table, named as he named it, and the one the
+// bowler follows against the batsman, shown on the spot; after the load the
+// plans made before it are still there.
+TEST_F(PlanEditorDialogsTest, EveryClassOfBowlerKeepsTheCoachsPlansBeforeAndAfterALoad)
+{
+    const char* const classNames[3] = {"Pace", "Finger", "Wrist"};
+    std::vector<std::string> madeBefore[3];
+    auto makeAndChange = [&](const char* when) {
+        CMatch& m = *m_match;
+        for (int32_t c = 0; c < 3; ++c) {
+            SCOPED_TRACE(testing::Message() << classNames[c] << " " << when);
+            makeBowlerOfClass(bowler1(), c);
+            std::vector<CBowlPlan>& table = *g_curBowlPlans[c];
+            const size_t size = table.size();
+
+            // "Create New Bowling Plan", a change, a name, "Done".
+            click(g_bowlPlanSpots[0]);
+            ASSERT_TRUE(g_bowlPlanEditorDialog->mb_visible);
+            click(g_bowlPlanNewButton);
+            ASSERT_EQ(size + 1, table.size());
+            click(g_bowlPlanLengthButton);
+            const std::string made = std::string(classNames[c]) + " new " + when;
+            ASSERT_LE(drawListTextWidth(6, made), 100) << "a name the spot shows whole";
+            typeName(g_bowlPlanNameEdit, made.c_str());
+            click(g_bowlPlanDoneButton);
+            EXPECT_FALSE(g_bowlPlanEditorDialog->mb_visible);
+            ASSERT_EQ(size + 1, table.size());
+            EXPECT_EQ(made, table.back().ms_name);
+            EXPECT_EQ(1, table.back().mb_userPlan);
+            EXPECT_EQ(1, table.back().mb_forClass[c]);
+            EXPECT_EQ(static_cast<int32_t>(size), bowler1().mi_bowlPlans[m.mi_batsmanA]);
+            EXPECT_EQ(made, planOnTheSpot());
+            madeBefore[c].push_back(made);
+
+            // A stock plan changed is kept as a new plan of his own.
+            bowler1().mi_bowlPlans[m.mi_batsmanA] = 0;
+            click(g_bowlPlanSpots[0]);
+            ASSERT_TRUE(g_bowlPlanEditorDialog->mb_visible);
+            EXPECT_STREQ(table[0].ms_name, g_bowlPlanNameEdit->ms_caption);
+            click(g_bowlPlanSideButton);
+            const std::string changed = std::string(classNames[c]) + " own " + when;
+            ASSERT_LE(drawListTextWidth(6, changed), 100) << "a name the spot shows whole";
+            typeName(g_bowlPlanNameEdit, changed.c_str());
+            click(g_bowlPlanDoneButton);
+            ASSERT_EQ(size + 2, table.size());
+            EXPECT_EQ(changed, table.back().ms_name);
+            EXPECT_EQ(static_cast<int32_t>(size + 1), bowler1().mi_bowlPlans[m.mi_batsmanA]);
+            EXPECT_EQ(changed, planOnTheSpot());
+            madeBefore[c].push_back(changed);
+        }
+    };
+    makeAndChange("1");
+
+    // Saved as a career of all formats (a tournament career saves in
+    // October only) and loaded.
+    g_window->mp_leave();
+    m_game.mi_gameMode = 1;
+    db_coaches.emplace_back();
+    db_coaches.back().mi_club = m_match->mi_team1;
+    {
+        struct HistoryKept {
+            std::string saved = g_playerHistoryFolder;
+            ~HistoryKept() { g_playerHistoryFolder = saved; }
+        } kept;
+        g_playerHistoryFolder = m_world.folder();
+        const std::vector<uint8_t> image = buildSaveImage();
+        ASSERT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
+    }
+    ASSERT_EQ(1u, db_matches.size());
+    g_watchedMatch = g_steppedMatch = 0;
+    m_match = db_matches[0];
+    setScreen(m_application, kMatchScreen);
+    ASSERT_EQ(USER_FIELDING, g_userRole);
+    selectFormatTables(m_match->mi_type);
+    for (int32_t c = 0; c < 3; ++c) {
+        const std::vector<CBowlPlan>& table = *g_curBowlPlans[c];
+        ASSERT_GE(table.size(), 2u);
+        EXPECT_EQ(madeBefore[c][0], table[table.size() - 2].ms_name) << classNames[c];
+        EXPECT_EQ(madeBefore[c][1], table.back().ms_name) << classNames[c];
+        for (const CBowlPlan& plan : table)
+            EXPECT_EQ(1, plan.mb_forClass[c]) << classNames[c] << " plan " << plan.ms_name;
+    }
+    makeAndChange("2");
+}
+
+// A bowler whose bowling type has no plan table: a change made in the
+// editor cannot be kept, and the coach is told so on screen rather than
+// finding the old plan on the spot; no table grows.
+TEST_F(PlanEditorDialogsTest, AChangeThatCannotBeSavedIsToldOnScreen)
+{
+    const std::vector<CPopupMessage> keptPopups = g_popupMessages;
+    g_popupMessages.clear();
+    CPlayer& player = db_players[static_cast<size_t>(checkPlayerIndex(bowler1().mi_player))];
+    const int32_t keptType = player.mi_bowlingType;
+    player.mi_bowlingType = 8;
+    size_t sizes[3];
+    for (int c = 0; c < 3; ++c)
+        sizes[c] = g_curBowlPlans[c]->size();
+    click(g_bowlPlanSpots[0]);
+    ASSERT_TRUE(g_bowlPlanEditorDialog->mb_visible);
+    click(g_bowlPlanLengthButton);
+    typeName(g_bowlPlanNameEdit, "Nowhere");
+    click(g_bowlPlanDoneButton);
+    EXPECT_FALSE(g_bowlPlanEditorDialog->mb_visible);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(sizes[c], g_curBowlPlans[c]->size()) << "class " << c;
+    ASSERT_EQ(1u, g_popupMessages.size());
+    EXPECT_STREQ("This bowler's bowling type has no bowling plans, so the plan could not be saved.",
+                 g_popupMessages[0].ms_text);
+    player.mi_bowlingType = keptType;
+    g_popupMessages = keptPopups;
 }
 
 // A field copied in the field editor keeps the name it was given; the plan

@@ -110,25 +110,22 @@ void expectNoTextsCross(const CDrawList& list, const char* what)
         }
 }
 
-// The lines of the plan name shown against batsman k (0 or 1) on the
-// bowling panel, top to bottom: centred at x 95, on one line at y 311 or on
-// two at 305 and 318 (40 lower for batsman 2).
-std::vector<const CDrawTextItem*> planNameLines(int k)
+// The plan name shown against batsman k (0 or 1) on the bowling panel:
+// one line centred at x 95, y 311 (40 lower for batsman 2).
+const CDrawTextItem* planNameLine(int k)
 {
-    std::vector<const CDrawTextItem*> lines;
-    for (const int y : {305, 311, 318})
-        if (const CDrawTextItem* item = textAt(g_matchDrawLists, 95, y + 40 * k))
-            lines.push_back(item);
-    return lines;
+    return textAt(g_matchDrawLists, 95, 311 + 40 * k);
 }
 
-// The plan name as read off its lines.
-std::string planNameShown(int k)
+// True when a shown name is the plan's name, whole or cut with "..." after
+// a start of it.
+bool showsPlanName(const std::string& shown, const std::string& name)
 {
-    std::string name;
-    for (const CDrawTextItem* line : planNameLines(k))
-        name += (name.empty() ? "" : " ") + line->text;
-    return name;
+    if (shown == name)
+        return true;
+    const size_t mark = shown.size() >= 3 ? shown.size() - 3 : std::string::npos;
+    return mark != std::string::npos && mark > 0 && shown.compare(mark, 3, "...") == 0 &&
+           name.compare(0, mark, shown, 0, mark) == 0;
 }
 
 // The two senior clubs of the default world whose squads hold the widest
@@ -547,51 +544,53 @@ TEST_F(PlayedMatchPanels, EveryConditionsLineEndsInsideThePanel)
     }
 }
 
-// The fielding side's plan lines with a long surname, measured in our font:
-// the batsman's initials give way before his surname is cut, a short name
-// keeps them, and each line keeps its gap before the plan count.
-TEST_F(PlayedMatchPanels, ThePlanLinesKeepALongSurnameWhole)
+// The two plan headings of the bowling panel name their batsmen in one
+// form, measured in our font: the initials go for both when either is too
+// wide with them, then "Bowl" for both, and the surname stays whole.
+TEST_F(PlayedMatchPanels, ThePlanHeadingsNameBothBatsmenInOneForm)
 {
     CMatch* m = playIntoTheChase();
     ASSERT_NE(nullptr, m);
     const CInnings& chase = m->mc_innings[1];
     const struct {
-        int32_t position;
-        const char* initials;
-        const char* surname;
-        const char* line;
-    } batsmen[] = {{m->mi_batsmanA, "SN", "Dharmasena", " Dharmasena"},
-                   {m->mi_batsmanB, "WP", "Vaas", "Bowl plan to WP Vaas"}};
-    for (const auto& b : batsmen) {
-        const CBattingRecord* line = panels::lineAtPosition(chase, b.position);
-        ASSERT_NE(nullptr, line);
-        CPlayer& p = db_players[static_cast<size_t>(line->mi_player)];
-        std::snprintf(p.ms_initials, sizeof p.ms_initials, "%s", b.initials);
-        std::snprintf(p.ms_surname, sizeof p.ms_surname, "%s", b.surname);
-    }
-    g_userRole = USER_FIELDING;
-    g_matchDrawLists.clear();
-    drawBowlingPanel();
-    for (int k = 0; k < 2; ++k) {
-        const CDrawTextItem* to = textAt(g_matchDrawLists, 10, 291 + 40 * k);
-        ASSERT_NE(nullptr, to);
-        if (k == 0) {
-            // The whole surname, after "Bowl plan to" or, where that is too
-            // wide, "Plan to".
-            EXPECT_TRUE(to->text == "Bowl plan to Dharmasena" || to->text == "Plan to Dharmasena") << to->text;
-        } else {
-            EXPECT_EQ(batsmen[k].line, to->text);
+        const char* initials[2];
+        const char* surnames[2];
+        const char* lines[2];
+    } cases[] = {
+        {{"TS", "AB"}, {"Khondoker", "Chakraborty"}, {"Bowl plan to Khondoker", "Bowl plan to Chakraborty"}},
+        {{"SN", "WP"}, {"Dharmasena", "Vaas"}, {"Plan to Dharmasena", "Plan to Vaas"}},
+        {{"WP", "SN"}, {"Vaas", "Dharmasena"}, {"Plan to Vaas", "Plan to Dharmasena"}},
+        {{"WP", "AB"}, {"Vaas", "Lee"}, {"Bowl plan to WP Vaas", "Bowl plan to AB Lee"}},
+        {{"WP", "AB"}, {"Vaas", "Wickremasinghearach"}, {"Plan to Vaas", "Plan to Wickremasingh..."}},
+    };
+    const int32_t positions[2] = {m->mi_batsmanA, m->mi_batsmanB};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.surnames[0]) + " and " + c.surnames[1]);
+        for (int k = 0; k < 2; ++k) {
+            const CBattingRecord* line = panels::lineAtPosition(chase, positions[k]);
+            ASSERT_NE(nullptr, line);
+            CPlayer& p = db_players[static_cast<size_t>(line->mi_player)];
+            std::snprintf(p.ms_initials, sizeof p.ms_initials, "%s", c.initials[k]);
+            std::snprintf(p.ms_surname, sizeof p.ms_surname, "%s", c.surnames[k]);
         }
+        g_userRole = USER_FIELDING;
+        g_matchDrawLists.clear();
+        drawBowlingPanel();
+        for (int k = 0; k < 2; ++k) {
+            const CDrawTextItem* to = textAt(g_matchDrawLists, 10, 291 + 40 * k);
+            ASSERT_NE(nullptr, to);
+            EXPECT_EQ(c.lines[k], to->text);
+        }
+        expectRowApart(g_matchDrawLists, 291, "plan line");
+        expectRowApart(g_matchDrawLists, 331, "plan line");
     }
-    expectRowApart(g_matchDrawLists, 291, "plan line");
-    expectRowApart(g_matchDrawLists, 331, "plan line");
 }
 
 // Every plan of every bowler class shown against batsman 1 and batsman 2,
-// measured in our font: its name stands between the "<" and ">" buttons
-// (x 40 and 150) with a margin, on one line or on two inside the band
-// between the plan headings' panels, and reads in full.
-TEST_F(PlayedMatchPanels, EveryPlanNameStandsBetweenItsButtons)
+// measured in our font: its name stands on one line over its spot (x 45 to
+// 145, between the "<" and ">" buttons), clear of the plan headings' panels
+// above and below, whole or cut with "..." where it is too wide.
+TEST_F(PlayedMatchPanels, EveryPlanNameStandsOnItsSpot)
 {
     CMatch* m = playIntoTheChase();
     ASSERT_NE(nullptr, m);
@@ -602,7 +601,6 @@ TEST_F(PlayedMatchPanels, EveryPlanNameStandsBetweenItsButtons)
     const int32_t keptType = bowler.mi_bowlingType;
     CMatchPlayer& entry = fielding.mc_players[m->mi_bowler];
     const CMatchPlayer keptEntry = entry;
-    int twoLines = 0;
     for (const int32_t type : {0, 5, 6}) {
         bowler.mi_bowlingType = type;
         const std::vector<CBowlPlan>& table = *g_curBowlPlans[type == 0 ? 0 : type == 5 ? 1 : 2];
@@ -614,22 +612,21 @@ TEST_F(PlayedMatchPanels, EveryPlanNameStandsBetweenItsButtons)
             drawBowlingPanel();
             for (int k = 0; k < 2; ++k) {
                 SCOPED_TRACE(table[plan].ms_name);
-                EXPECT_EQ(table[plan].ms_name, planNameShown(k));
-                const std::vector<const CDrawTextItem*> lines = planNameLines(k);
-                twoLines += lines.size() == 2 ? 1 : 0;
-                for (const CDrawTextItem* line : lines) {
-                    const TextBox box = boxOf(*line);
-                    EXPECT_GE(box.left, 40 + 2) << line->text;
-                    EXPECT_LE(box.right, 150 - 2) << line->text;
-                    EXPECT_GE(box.top, 305 + 40 * k) << line->text;
-                    EXPECT_LE(box.bottom, 332 + 40 * k) << line->text;
-                }
+                for (const int y : {305, 318})
+                    EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 95, y + 40 * k)) << "a second line";
+                const CDrawTextItem* line = planNameLine(k);
+                ASSERT_NE(nullptr, line);
+                EXPECT_TRUE(showsPlanName(line->text, table[plan].ms_name)) << line->text;
+                const TextBox box = boxOf(*line);
+                EXPECT_GE(box.left, 45) << line->text;
+                EXPECT_LE(box.right, 145) << line->text;
+                EXPECT_GT(box.top, 304 + 40 * k) << line->text;
+                EXPECT_LT(box.bottom, 332 + 40 * k) << line->text;
             }
         }
     }
     bowler.mi_bowlingType = keptType;
     entry = keptEntry;
-    EXPECT_GT(twoLines, 0) << "a plan name too wide for one line";
 }
 
 // The Playing Conditions box in the chase, in sunshine and in rain: its
@@ -2791,9 +2788,10 @@ TEST_F(PlayedScoreboard, BowlingPanelAfterEveryBall)
             const int32_t plan = entry.mi_bowlPlans[positions[k]];
             expectText(175, 291 + 40 * k, 3, 2, 6, fmt("%d/%d", plan + 1, static_cast<int>(table.size())));
             const CBowlPlan& chosen = table[static_cast<size_t>(plan)];
-            EXPECT_EQ(chosen.ms_name, planNameShown(k));
-            for (const CDrawTextItem* line : planNameLines(k))
-                EXPECT_EQ(chosen.mb_userPlan == 1 ? 7 : 2, line->colour) << line->text;
+            const CDrawTextItem* name = planNameLine(k);
+            ASSERT_NE(nullptr, name);
+            EXPECT_TRUE(showsPlanName(name->text, chosen.ms_name)) << name->text;
+            EXPECT_EQ(chosen.mb_userPlan == 1 ? 7 : 2, name->colour) << name->text;
             const CDrawTextItem* to = textAt(g_matchDrawLists, 10, 291 + 40 * k);
             ASSERT_NE(nullptr, to);
             EXPECT_EQ(0u, to->text.rfind("Bowl plan to ", 0)) << to->text;
