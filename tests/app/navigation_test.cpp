@@ -649,8 +649,9 @@ TEST_F(NavigationTest, ARefusedDisplaySwitchKeepsTheGameInItsOldMode)
             // One Done asks for the switch once and closes the dialog in
             // the mode in force, its tick following that mode.
             click(bar.optionsDone, bar.optionsDialog.mi_x, bar.optionsDialog.mi_y + bar.optionsDialog.mi_titleHeight);
-            if (m_application->mb_running)
+            if (m_application->mb_running) {
                 EXPECT_EQ(m_window->mb_windowed, bar.windowedTick.mb_checked) << label;
+            }
         } else {
             tick();
             m_window->mab_keys[56] = 1;  // Left Alt
