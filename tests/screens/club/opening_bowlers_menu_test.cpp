@@ -15,51 +15,16 @@
 #include "people/staff.h"
 #include "people/team.h"
 #include "screens/club/club_screen.h"
+#include "screens/club/club_screen_fixture.h"
 #include "stats/stats_world.h"
 
 namespace {
 
-class OpeningBowlersMenu : public StatsWorld {
+class OpeningBowlersMenu : public ClubScreen {
 protected:
     void SetUp() override
     {
-        StatsWorld::SetUp();
-        db_coaches.clear();
-        db_staff.clear();
-        db_seasons.clear();
-        db_seasons.push_back(CSeason{374, "2012"});
-        db_seasons.push_back(CSeason{375, "2012/13"});
-        m_game.mi_gameMode = kGameModeTournamentCareer;
-        CCoach coach;
-        coach.mi_id = 77;
-        coach.mi_club = kClubA;
-        std::snprintf(coach.ms_firstName, sizeof coach.ms_firstName, "Ann");
-        std::snprintf(coach.ms_surname, sizeof coach.ms_surname, "Coach");
-        db_coaches.push_back(coach);
-        db_staff.push_back(static_cast<CStaff&>(coach));
-        m_game.mi_userCoach = 0;
-        CTeam& club = db_teams[0];
-        club.mi_class = 1;
-        club.mi_country = 1;
-        club.mi_coach = 77;
-        club.mi_homeGround = kGroundA;
-        for (int k = 0; k < kSquadSlots; ++k)
-            club.mi_squad[k] = k < 15 ? k : -1;
-        club.mi_xiFormat = 2;
-        for (int k = 0; k < kXiSlots; ++k)
-            club.mi_xi[2][k] = k;
-        // Keeper 1, captain 0, opening bowlers 9 and 10.
-        const int32_t roles[4] = {1, 0, 9, 10};
-        for (int r = 0; r < 4; ++r)
-            club.mi_roleSlots[2][r] = roles[r];
-        for (int i = 0; i < 15; ++i)
-            db_players[static_cast<size_t>(i)].mf_fitness = 90.0f;
-        g_selectedTeam = kClubA;
-        g_teamScreenTab = kClubTabTeamSelection;
-        g_squadView = 5095;
-        g_squadScope = 0;
-        g_teamScreenFormat = 3;
-        g_squadScroll = -1;
+        ClubScreen::SetUp();
         m_savedWindow = g_window;
         g_window = &m_window;
     }
@@ -68,12 +33,8 @@ protected:
         teamScreen_leave();
         g_hoverXiSlot = -1;
         g_window = m_savedWindow;
-        db_coaches.clear();
-        db_staff.clear();
-        db_seasons.clear();
-        StatsWorld::TearDown();
+        ClubScreen::TearDown();
     }
-    CTeam& club() { return db_teams[0]; }
     std::vector<int32_t> roles() { return std::vector<int32_t>(club().mi_roleSlots[2], club().mi_roleSlots[2] + 4); }
 
     // Right-click the sheet's slot and take the menu's item (0 Captain,
