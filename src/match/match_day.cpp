@@ -441,13 +441,13 @@ void playWatchedBall()
     MatchScreenSeam& seam = matchScreenSeam();
 
     // Plans set aside before the screen took the match up (the toss, a
-    // load) are told before its first ball.
-    if (tellMovedPlans(m))
-        return;
-
+    // load) are told before its first ball; the message is the stop at the
+    // session's start.
     const int32_t session = std::clamp(m.mi_sessionNo, 0, 15);
-    if (m.mc_sessions[session].mi_balls == 0 && !g_sessionStartSeen) {
-        g_sessionStartSeen = 1;
+    const bool sessionStart = m.mc_sessions[session].mi_balls == 0 && !g_sessionStartSeen;
+    if (tellMovedPlans(m) || sessionStart) {
+        if (sessionStart)
+            g_sessionStartSeen = 1;
         return;
     }
 

@@ -1497,7 +1497,7 @@ TEST_F(MatchDayTest, EachBallOfTheUserFieldingSideKeepsToTheRestrictions)
     togglePlayPause();   // the first ball, on the plans the side starts with
     answer(kinds);
     ASSERT_EQ(0, m.mi_curInnings);
-    ASSERT_EQ(0, std::count(kinds.begin(), kinds.end(), kMessageFieldRestrictions));
+    ASSERT_EQ(0, refusedFields());
 
     selectFormatTables(m.mi_type);
     ASSERT_NE(nullptr, g_curFieldSetups);
@@ -1584,6 +1584,7 @@ TEST_F(MatchDayTest, TheOpeningBowlersStartOnPlansThatKeepToTheRestrictions)
     recordFirstInningsStart(m);
     bowlNextBall();
     std::vector<int32_t> kinds;
+    answer(kinds);   // the note of the plans set aside
     togglePlayPause();
     for (int tick = 0; tick < 400 && g_playState == PLAYSTATE_RUNNING; ++tick)
         matchDayClockTick();
@@ -1954,11 +1955,13 @@ protected:
             const std::string name = line.substr(0, line.find(':'));
             told.insert(name);
             // Each bowler of the plan's class named on its line.
-            for (int32_t slot = 0; slot < 11; ++slot)
-                if (name == names[planClass(slot)])
+            for (int32_t slot = 0; slot < 11; ++slot) {
+                if (name == names[planClass(slot)]) {
                     EXPECT_NE(std::string::npos,
                               line.find(getPlayer(checkPlayerNumber(side.mc_players[slot].mi_player)).ms_surname))
                         << line;
+                }
+            }
         }
         EXPECT_EQ(expected, told);
     }
@@ -1991,9 +1994,15 @@ TEST_P(PlansSetAsideTest, TheCoachsPlansAreSetAsideForThePowerplayOnly)
     static const char* const kNames[3] = {"Rope Trick", "Slow Noose", "Wrong Un Ring"};
     const BreakingMiddlePlans own(first.mi_type, kNames);
     ASSERT_EQ(3, own.made);
-    // Side 1 wins the toss: it bats when it is the coach's and he bats
-    // first, or when it is not and he fields first.
-    readyUserMatch((c.coachSide == 1) != fieldsFirst ? 1 : 2);
+    // The coach wins the toss and bats or fields; the match screen opens.
+    first.mi_tossWinner = coachTeam;
+    int32_t state = 0, chosen = 0;
+    bool userWon = false;
+    tossTheCoin(first, state, chosen, userWon);
+    ASSERT_TRUE(userWon);
+    chooseTossDecision(first, fieldsFirst ? 2 : 1, chosen);
+    recordFirstInningsStart(first);
+    bowlNextBall();
     std::vector<int32_t> kinds;
     answer(kinds);
     ASSERT_EQ(fieldsFirst ? coachTeam : (c.coachSide == 1 ? first.mi_team2 : first.mi_team1),

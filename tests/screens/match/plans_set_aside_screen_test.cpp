@@ -45,6 +45,7 @@ struct CoachsMiddlePlans {
             for (CBowlPlanBall& ball : plan.mvo_balls)
                 ball.mi_fieldSetup = field;
             plan.mb_firstPowerplayOk = plan.mb_laterPowerplayOk = 0;
+            plan.mb_userPlan = 1;
             snprintf(plan.ms_name, sizeof plan.ms_name, "%s", kNames[c]);
         }
     }
@@ -64,7 +65,7 @@ struct CoachsMiddlePlans {
 // match screen opens on the restrictions message naming them (every row of
 // it inside the dialog); through the powerplay the bowling panel names the
 // plans that keep to it, and at the first ball of over 7 the coach's own
-// again, in the colour of a plan that may be bowled.
+// again, in the yellow of an own plan that may be bowled.
 TEST_F(PlansSetAsideScreenTest, TheNoteOnOpeningAndTheCoachsPlanOnThePanelAtOverSeven)
 {
     g_playMode = PLAYMODE_MANUAL_BALL;
