@@ -1432,7 +1432,7 @@ TEST_F(MatchDayTest, ABowlerBroughtOnInThePowerplayKeepsToTheRestrictions)
         ++broughtOn;
     }
     EXPECT_GT(broughtOn, 0);
-    EXPECT_EQ(0, std::count(kinds.begin(), kinds.end(), kMessageFieldRestrictions));
+    EXPECT_EQ(0, refusedFields());
 
     // A plan the user then picks that breaks them stops play, and the
     // message shows that plan's field and names it.

@@ -72,6 +72,7 @@ TEST_F(PlansSetAsideScreenTest, TheNoteOnOpeningAndTheCoachsPlanOnThePanelAtOver
     CMatch& added = addMatch(0);
     const CoachsMiddlePlans own(added.mi_type);
     ASSERT_GE(own.field, 0);
+    m_keepPlansNote = true;
     CMatch& m = enterMatch(2);   // the coach's side fields
     ASSERT_EQ(USER_FIELDING, g_userRole);
 
