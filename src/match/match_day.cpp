@@ -649,7 +649,12 @@ int32_t nextPlanBallToStriker(const CMatch& m)
 
 void postMatchMessage(int32_t innings, int32_t kind, int32_t value, int32_t detail)
 {
-    logMessage("Match message %d", kind);
+    // The note of plans set aside shares its kind with the refusal of a
+    // field: its line says which of the two it is.
+    if (kind == kMessageFieldRestrictions && value == kRestrictionsPlansMoved)
+        logMessage("Match message %d: plans set aside", kind);
+    else
+        logMessage("Match message %d", kind);
     // The career notes a batting message prints, for the log's reader.
     if (kind == kMessageWicket || kind == kMessageMilestone) {
         if (g_battingMilestonePending)

@@ -230,7 +230,7 @@ press_main() { until_logged 'Main button:' 40 30 answer_and_click 940 745 || fai
 # plan suits the restrictions: the plans against both batsmen are stepped
 # down one at a time to the first, then up, bowling after each step, until a
 # ball is bowled without the message.
-restrictions() { grep -c "Match message 1043" "$LOG"; }
+restrictions() { grep -c "^Match message 1043$" "$LOG"; }
 seen_restrictions=0
 fix_plan() {
   [ "$(restrictions)" -gt "$seen_restrictions" ] || return 0
