@@ -23,9 +23,12 @@ continue_until 117
 toss_and_start
 )SH";
 
-// The dialogs. (100, 129) lies on the upper name spot of both panel layouts;
-// the dialog's second tab is at (789, 99) and its "Close" at (913, 693).
+// The dialogs, once any message on show is answered (the note of plans set
+// aside comes up as the match screen opens). (100, 129) lies on the upper
+// name spot of both panel layouts; the dialog's second tab is at (789, 99)
+// and its "Close" at (913, 693).
 const char* const kDialogs = R"SH(
+answer_all
 shot match_screen
 click 100 129
 wait_log 'Player dialog opened' 20
