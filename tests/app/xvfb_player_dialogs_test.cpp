@@ -87,9 +87,19 @@ else
   answer_all
 fi
 pace 1
-press_main; settle; answer_all
+# A wicket stops the over short: the main button again until the over is
+# done and "Change Bowler" opens the prompt (at most three tries).
 before=$(grep -c 'Player selection opened: mode 61' "$LOG")
-click 90 621
+for try in 1 2 3; do
+  press_main; settle; answer_all
+  click 90 621
+  wait_until_opened=0
+  for i in 1 2 3 4 5 6 7 8 9 10; do
+    [ "$(grep -c 'Player selection opened: mode 61' "$LOG")" -gt "$before" ] && { wait_until_opened=1; break; }
+    sleep 0.3
+  done
+  [ $wait_until_opened -eq 1 ] && break
+done
 wait_log_count 'Player selection opened: mode 61' $((before + 1)) 20
 refusals() { grep -c 'bowled the last over' "$LOG"; }
 seen=$(refusals)
