@@ -23,6 +23,7 @@
 #include "match/fatigue.h"
 #include "match/field_editing.h"
 #include "match/match.h"
+#include "match/match_day_rules.h"
 #include "people/player.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -770,6 +771,9 @@ void CMatch::playToNextStop()
         const int32_t inningsBefore = mi_curInnings;
         const int32_t deliveries = before.mi_legalBalls + before.mi_extraDeliveries;
         playPass(*this);
+        // The user's own plans come back on as soon as the fielding
+        // restrictions they were set aside for allow them.
+        givePlansBackAfterRestrictions(*this);
         // A match the user plays an over at a time still returns after each
         // ball, so that the screen can show every ball of the over.
         const CInnings& after = currentInnings();

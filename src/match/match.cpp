@@ -97,10 +97,56 @@ void stepDateBack(CDate& date)
 // ---------------------------------------------------------------------------
 // Team sheets
 
+namespace {
+
+uint64_t ownPlanWord(const CMatchPlayer& p)
+{
+    return static_cast<uint64_t>(static_cast<uint32_t>(p.mi_unused[1])) |
+           static_cast<uint64_t>(static_cast<uint32_t>(p.mi_unused[2])) << 32;
+}
+
+uint64_t ownPlanPlace(int32_t position)
+{
+    uint64_t place = 1;
+    for (int32_t k = 0; k < position; ++k)
+        place *= CMatchPlayer::kOwnPlanBase;
+    return place;
+}
+
+} // namespace
+
+int32_t CMatchPlayer::ownBowlPlan(int32_t position) const
+{
+    if (!isSlot(position))
+        return -1;
+    const uint64_t digit = ownPlanWord(*this) / ownPlanPlace(position) % kOwnPlanBase;
+    return static_cast<int32_t>(digit) - 1;
+}
+
+bool CMatchPlayer::keepOwnBowlPlan(int32_t position, int32_t plan)
+{
+    if (!isSlot(position) || plan < -1 || plan > static_cast<int32_t>(kOwnPlanBase) - 2)
+        return false;
+    const uint64_t place = ownPlanPlace(position);
+    uint64_t word = ownPlanWord(*this);
+    word -= word / place % kOwnPlanBase * place;
+    word += static_cast<uint64_t>(plan + 1) * place;
+    mi_unused[1] = static_cast<int32_t>(static_cast<uint32_t>(word & 0xffffffffu));
+    mi_unused[2] = static_cast<int32_t>(static_cast<uint32_t>(word >> 32));
+    return true;
+}
+
+void CMatchPlayer::forgetOwnBowlPlans()
+{
+    mi_unused[1] = 0;
+    mi_unused[2] = 0;
+}
+
 void CMatchPlayer::prevBowlPlan(int32_t position)
 {
     if (!isSlot(position))
         return;
+    keepOwnBowlPlan(position, -1);
     if (mi_bowlPlans[position] > 0)
         mi_bowlPlans[position] -= 1;
     else
@@ -111,6 +157,7 @@ void CMatchPlayer::nextBowlPlan(int32_t position)
 {
     if (!isSlot(position))
         return;
+    keepOwnBowlPlan(position, -1);
     int32_t last = classPlanCount(mi_bowlerClass) - 1;
     int32_t plan = mi_bowlPlans[position] + 1;
     if (plan > last)
@@ -127,6 +174,7 @@ void CMatchPlayer::setAllBowlPlans(int32_t position)
     int32_t plan = mi_bowlPlans[position];
     for (int32_t& p : mi_bowlPlans)
         p = plan;
+    forgetOwnBowlPlans();
 }
 
 void CMatchPlayer::resetBowlPlans()
@@ -135,6 +183,7 @@ void CMatchPlayer::resetBowlPlans()
     int32_t middle = count > 1 ? count / 2 : 0;
     for (int32_t& p : mi_bowlPlans)
         p = middle;
+    forgetOwnBowlPlans();
 }
 
 int32_t CMatchSide::getInningsSlotB(int32_t innings) const

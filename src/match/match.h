@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "data/competition_tables.h"
@@ -82,6 +83,19 @@ struct CMatchPlayer {
     void setAllBowlPlans(int32_t position);
     // Every position to the middle plan of the class table.
     void resetBowlPlans();
+
+    // The user's own plan against a batting position while the fielding
+    // restrictions keep the bowler on another one, -1 when none is kept. It
+    // lives in the two spare fields after the batting lock's, eleven places
+    // of base kOwnPlanBase (0 none, else the plan + 1), so that a save
+    // carries it byte for byte. keepOwnBowlPlan refuses (false) a position
+    // outside 0..10 or a plan outside 0..kOwnPlanBase - 2; -1 forgets it.
+    // The user's own changes of a plan (one step back or on, all alike, the
+    // reset) forget what was kept for it.
+    static constexpr uint64_t kOwnPlanBase = 56;   // 56 to the 11th stays below 2 to the 64th
+    int32_t ownBowlPlan(int32_t position) const;
+    bool keepOwnBowlPlan(int32_t position, int32_t plan);
+    void forgetOwnBowlPlans();
 
     // Fatigue and recovery after each over (match/fatigue.cpp): the over's
     // bowler tires, the two batsmen tire by the weather type of the moment,
@@ -532,6 +546,13 @@ struct CMatch {
     // plays the match).
     uint8_t mb_overByOver = 0;
     int32_t mi_autoplaying = 0;
+
+    // The user's plans last set aside for the fielding restrictions of an
+    // innings' first overs, one line a plan ("Rope Trick: Smith, Jones"),
+    // and whether the user is still to be told of them. Not saved: the note
+    // is told in the step that moved the plans.
+    std::vector<std::string> mvs_movedPlans;
+    uint8_t mb_movedPlansUntold = 0;
 
     // Counts the matches alive in the process (copies included), so a test
     // can tell that whoever holds matches frees them.

@@ -295,6 +295,8 @@ bool runAutoplayToStop()
 
     markMilestonesPassed(m);
     clearMatchMessages();
+    // The plans set aside as the user's side was given back, told once.
+    tellMovedPlans(m);
     g_viewedInnings = m.mi_curInnings;
 
     if (isDayStop(m.mi_state))

@@ -6,6 +6,9 @@
 #include "match/match_day_rules.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "data/helpers.h"
 #include "data/tables.h"
@@ -155,11 +158,21 @@ void postBattingMilestones(CMatch& m, int32_t ballInnings)
 // A bowler put on under fielding restrictions bowls, against each batsman
 // whose plan breaks them, the first plan of his table that keeps to them
 // (a plan that keeps to them, or a table without one, is left alone), so
-// that play does not stop at his first ball.
-void keepPlansToRestrictions(CMatch& m, int32_t slot)
+// that play does not stop at his first ball. The plan he was on is kept as
+// the user's own, to be given back once the restrictions allow it; a plan
+// already kept is not replaced. Returns the places moved, with the plan
+// each was moved off.
+struct MovedPlan {
+    int32_t slot;
+    int32_t position;
+    int32_t own;
+};
+
+std::vector<MovedPlan> keepPlansToRestrictions(CMatch& m, int32_t slot)
 {
+    std::vector<MovedPlan> moved;
     if (!isSlot(slot))
-        return;
+        return moved;
     selectFormatTables(m.mi_type);
     // The sheet the plans are read from: the current innings' side in the
     // field.
@@ -175,14 +188,59 @@ void keepPlansToRestrictions(CMatch& m, int32_t slot)
                 break;
             found = m.canUseBowlPlan(slot, position);
         }
-        if (found) {
-            entry.mi_opponentCount[position] = 0;
-            logMessage("Bowler %d against position %d: plan %d keeps to the fielding restrictions", slot, position,
-                       entry.mi_bowlPlans[position]);
-        } else {
+        if (!found) {
             entry.mi_bowlPlans[position] = kept;
+            continue;
         }
+        entry.mi_opponentCount[position] = 0;
+        logMessage("Bowler %d against position %d: plan %d keeps to the fielding restrictions", slot, position,
+                   entry.mi_bowlPlans[position]);
+        if (entry.ownBowlPlan(position) >= 0)
+            continue;
+        if (entry.keepOwnBowlPlan(position, kept))
+            moved.push_back({slot, position, kept});
+        else
+            logMessage("Bowler %d against position %d: plan %d is past the plans that can be given back", slot,
+                       position, kept);
     }
+    return moved;
+}
+
+// The note of the plans moved: one line a plan the user had set, with the
+// surnames of the bowlers who were on it, in the order of the sheet.
+std::vector<std::string> movedPlansNote(const CMatch& m, const std::vector<MovedPlan>& moved)
+{
+    std::vector<std::string> names;
+    std::vector<std::vector<std::string>> bowlers;
+    const CMatchSide& side = m.sheetOf(m.currentInnings().mi_fieldingTeam);
+    for (const MovedPlan& move : moved) {
+        const CMatchPlayer& entry = side.mc_players[move.slot];
+        if (db_players.empty())
+            break;
+        const CPlayer& bowler = db_players[static_cast<size_t>(checkPlayerIndex(entry.mi_player))];
+        // The bowler's class table, as his plans are read.
+        const std::vector<CBowlPlan>* table = g_curBowlPlans[std::clamp(bowlerClassOfType(bowler.mi_bowlingType), 0, 2)];
+        if (!table || move.own < 0 || static_cast<size_t>(move.own) >= table->size())
+            continue;
+        const CBowlPlan& plan = (*table)[static_cast<size_t>(move.own)];
+        const std::string name(plan.ms_name, strnlen(plan.ms_name, sizeof plan.ms_name));
+        const std::string surname(bowler.ms_surname, strnlen(bowler.ms_surname, sizeof bowler.ms_surname));
+        const size_t at = static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+        if (at == names.size()) {
+            names.push_back(name);
+            bowlers.emplace_back();
+        }
+        if (std::find(bowlers[at].begin(), bowlers[at].end(), surname) == bowlers[at].end())
+            bowlers[at].push_back(surname);
+    }
+    std::vector<std::string> lines;
+    for (size_t k = 0; k < names.size(); ++k) {
+        std::string line = names[k] + ":";
+        for (size_t b = 0; b < bowlers[k].size(); ++b)
+            line += (b == 0 ? " " : ", ") + bowlers[k][b];
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 // The innings a wicket that ended its innings belongs to.
@@ -382,9 +440,14 @@ void playWatchedBall()
     CMatch& m = *watched;
     MatchScreenSeam& seam = matchScreenSeam();
 
+    // Plans set aside before the screen took the match up (the toss, a
+    // load) are told before its first ball; the message is the stop at the
+    // session's start.
     const int32_t session = std::clamp(m.mi_sessionNo, 0, 15);
-    if (m.mc_sessions[session].mi_balls == 0 && !g_sessionStartSeen) {
-        g_sessionStartSeen = 1;
+    const bool sessionStart = m.mc_sessions[session].mi_balls == 0 && !g_sessionStartSeen;
+    if (tellMovedPlans(m) || sessionStart) {
+        if (sessionStart)
+            g_sessionStartSeen = 1;
         return;
     }
 
@@ -456,6 +519,8 @@ void playWatchedBall()
         if (const CBowlPlan* plan = nextPlanToStriker(m))
             logUserField("Fielding restrictions", getFieldSetupIndex(plan->getBallField(nextPlanBallToStriker(m))));
     post(m.mb_fieldNotCompliant, kMessageFieldRestrictions);
+    // The plans the innings change set aside.
+    tellMovedPlans(m);
 
     postPartnershipMilestones(m, ballInnings);
     postBattingMilestones(m, ballInnings);
@@ -497,11 +562,71 @@ void keepOpeningPlansToRestrictions(CMatch& m)
 {
     // Before the toss no side has taken the field.
     const CInnings& innings = m.currentInnings();
-    if (m.mi_state == kStateMatchOver || m.mi_tossDecision <= 0 || !isUserSide(m, innings.mi_fieldingTeam) ||
-        innings.mi_legalBalls + innings.mi_extraDeliveries != 0)
+    if (m.mi_state == kStateMatchOver || m.mi_tossDecision <= 0 || !isUserSide(m, innings.mi_fieldingTeam))
         return;
-    for (int32_t slot = 0; slot < 11; ++slot)
-        keepPlansToRestrictions(m, slot);
+    if (innings.mi_legalBalls + innings.mi_extraDeliveries != 0) {
+        givePlansBackAfterRestrictions(m);
+        return;
+    }
+    std::vector<MovedPlan> moved;
+    for (int32_t slot = 0; slot < 11; ++slot) {
+        const std::vector<MovedPlan> more = keepPlansToRestrictions(m, slot);
+        moved.insert(moved.end(), more.begin(), more.end());
+    }
+    if (moved.empty())
+        return;
+    m.mvs_movedPlans = movedPlansNote(m, moved);
+    m.mb_movedPlansUntold = 1;
+    logMessage("%zu bowling plans set aside for the fielding restrictions of match %d", moved.size(), m.mi_id);
+    for (const std::string& line : m.mvs_movedPlans)
+        logMessage("Plan set aside: %s", line.c_str());
+}
+
+void givePlansBackAfterRestrictions(CMatch& m)
+{
+    const CInnings& innings = m.currentInnings();
+    if (m.mi_state == kStateMatchOver || !isUserSide(m, innings.mi_fieldingTeam))
+        return;
+    CMatchSide& side = m.sheetOf(innings.mi_fieldingTeam);
+    bool tablesSelected = false;
+    for (int32_t slot = 0; slot < 11; ++slot) {
+        CMatchPlayer& entry = side.mc_players[slot];
+        for (int32_t position = 0; position < 11; ++position) {
+            const int32_t own = entry.ownBowlPlan(position);
+            if (own < 0)
+                continue;
+            if (!tablesSelected) {
+                selectFormatTables(m.mi_type);
+                tablesSelected = true;
+            }
+            const int32_t now = entry.mi_bowlPlans[position];
+            entry.mi_bowlPlans[position] = own;
+            if (!m.bowlPlanAgainst(slot, position)) {
+                entry.mi_bowlPlans[position] = now;
+                entry.keepOwnBowlPlan(position, -1);
+                logMessage("Bowler %d against position %d: his own plan %d is not in his table; not given back",
+                           slot, position, own);
+                continue;
+            }
+            if (!m.canUseBowlPlan(slot, position)) {
+                entry.mi_bowlPlans[position] = now;
+                continue;
+            }
+            entry.keepOwnBowlPlan(position, -1);
+            if (own != now)
+                entry.mi_opponentCount[position] = 0;
+            logMessage("Bowler %d against position %d: his own plan %d again", slot, position, own);
+        }
+    }
+}
+
+bool tellMovedPlans(CMatch& m)
+{
+    if (!m.mb_movedPlansUntold || watchedMatch() != &m)
+        return false;
+    m.mb_movedPlansUntold = 0;
+    postMatchMessage(m.mi_curInnings, kMessageFieldRestrictions, kRestrictionsPlansMoved);
+    return true;
 }
 
 const CBowlPlan* nextPlanToStriker(const CMatch& m)
@@ -524,7 +649,12 @@ int32_t nextPlanBallToStriker(const CMatch& m)
 
 void postMatchMessage(int32_t innings, int32_t kind, int32_t value, int32_t detail)
 {
-    logMessage("Match message %d", kind);
+    // The note of plans set aside shares its kind with the refusal of a
+    // field: its line says which of the two it is.
+    if (kind == kMessageFieldRestrictions && value == kRestrictionsPlansMoved)
+        logMessage("Match message %d: plans set aside", kind);
+    else
+        logMessage("Match message %d", kind);
     // The career notes a batting message prints, for the log's reader.
     if (kind == kMessageWicket || kind == kMessageMilestone) {
         if (g_battingMilestonePending)

@@ -70,6 +70,9 @@ enum : int32_t {
     kMessageLunch = 10201,
     kMessageTea = 10202,
 };
+// The value of a fielding restrictions message: the field about to be
+// bowled breaks them, or the user's plans were set aside for them.
+enum : int32_t { kRestrictionsFieldBreaks = 0, kRestrictionsPlansMoved = 1 };
 
 // The caption of a play mode ("MANUAL: Each Ball" .. "AUTO: Manic"); empty
 // for a value outside 2051..2059.

@@ -246,6 +246,21 @@ int32_t finishPlanEditing(const char* name, CMatchPlayer* bowler, int32_t positi
     return saveEditedPlan(newName.c_str(), bowler, position);
 }
 
+namespace {
+
+// The bowler takes up the plan he was edited on against the batsman: the
+// coach's newest choice there, so a plan kept for him while the fielding
+// restrictions held is not given back over it.
+void takeUpPlan(CMatchPlayer* bowler, int32_t position, int32_t plan)
+{
+    if (!bowler || !isSlot(position))
+        return;
+    bowler->mi_bowlPlans[position] = plan;
+    bowler->keepOwnBowlPlan(position, -1);
+}
+
+}  // namespace
+
 int32_t saveEditedPlan(const char* name, CMatchPlayer* bowler, int32_t position)
 {
     const int32_t planClass = g_editedPlanClass;
@@ -260,8 +275,7 @@ int32_t saveEditedPlan(const char* name, CMatchPlayer* bowler, int32_t position)
         table[static_cast<size_t>(id)].mb_userPlan = 1;
         // A plan made with "Create New Bowling Plan" joined the table before
         // it was saved: the bowler takes it up now, as any saved plan.
-        if (bowler && isSlot(position))
-            bowler->mi_bowlPlans[position] = id;
+        takeUpPlan(bowler, position, id);
         return id;
     }
     CBowlPlan plan = g_editedBowlPlan;
@@ -273,7 +287,6 @@ int32_t saveEditedPlan(const char* name, CMatchPlayer* bowler, int32_t position)
     noteTableSize(planClass);
     g_editedBowlPlan.mi_id = plan.mi_id;
     g_editedBowlPlan.mb_userPlan = 1;
-    if (bowler && isSlot(position))
-        bowler->mi_bowlPlans[position] = plan.mi_id;
+    takeUpPlan(bowler, position, plan.mi_id);
     return plan.mi_id;
 }

@@ -150,9 +150,11 @@ inline MatchDayRun runMatchDay(const std::string& name, const std::string& steps
 // selection rows (300, 219 + 25 r) and its "Confirm" (924, 680).
 inline const char* const kMatchDayShell = R"SH(
 # Nothing watched: the delivery animation would hold play at every boundary
-# and wicket. "Options", the ticked rows (fours, sixes, chances, wickets,
-# celebrations) at (447, 195 + 30 k), "Done".
+# and wicket. Any message on show first (the note of plans set aside comes up
+# as the match screen opens), then "Options", the ticked rows (fours, sixes,
+# chances, wickets, celebrations) at (447, 195 + 30 k), "Done".
 watch_nothing() {
+  answer_all
   click 198 748; pause 0.5
   for k in 4 5 6 7 8; do click 447 $((195 + 30 * k)); done
   click 512 601
@@ -230,7 +232,7 @@ press_main() { until_logged 'Main button:' 40 30 answer_and_click 940 745 || fai
 # plan suits the restrictions: the plans against both batsmen are stepped
 # down one at a time to the first, then up, bowling after each step, until a
 # ball is bowled without the message.
-restrictions() { grep -c "Match message 1043" "$LOG"; }
+restrictions() { grep -c "^Match message 1043$" "$LOG"; }
 seen_restrictions=0
 fix_plan() {
   [ "$(restrictions)" -gt "$seen_restrictions" ] || return 0

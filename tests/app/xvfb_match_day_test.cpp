@@ -321,7 +321,7 @@ TEST_F(XvfbMatchDay, AUsersTwentyOverMatchFromTheTossToTheScorecard)
     ASSERT_NE(std::string::npos, field) << tail;
     const size_t plan = run.log.find("Bowl plan saved: \"powerplay 2\"", field);
     ASSERT_NE(std::string::npos, plan) << tail;
-    EXPECT_NE(std::string::npos, run.log.find("Match message 1043", plan)) << tail;
+    EXPECT_NE(std::string::npos, run.log.find("Match message 1043\n", plan)) << tail;
 }
 
 
@@ -368,7 +368,7 @@ TEST_F(XvfbMatchDay, AfterAnAutoplayedBattingInningsTheFieldingSideBowlsWithoutT
     ASSERT_NE(std::string::npos, autoplay) << tail;
     const size_t fielding = run.log.find("Main button: innings 2", autoplay);
     ASSERT_NE(std::string::npos, fielding) << "no ball of the fielding innings was bowled\n" << tail;
-    EXPECT_EQ(std::string::npos, run.log.find("Match message 1043", autoplay)) << tail;
+    EXPECT_EQ(std::string::npos, run.log.find("Match message 1043\n", autoplay)) << tail;
 }
 
 } // namespace

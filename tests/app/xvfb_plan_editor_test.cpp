@@ -471,7 +471,7 @@ TEST_F(XvfbPlanEditor, AFieldAndABowlPlanAreMadeSavedAndChosenInAUsersMatch)
     ASSERT_NE(ball, std::string::npos);
     EXPECT_NE(run.log.find("plan \"wide yorkers\", first ball's field \"sweeper out\"", ball), std::string::npos);
     // The field kept the plan within the fielding restrictions.
-    EXPECT_EQ(run.log.find("Match message 1043", saved), std::string::npos);
+    EXPECT_EQ(run.log.find("Match message 1043\n", saved), std::string::npos);
 }
 
 // An over from the second end: the plan spot opens the plan of the bowler on
@@ -525,7 +525,7 @@ TEST_F(XvfbPlanEditor, TheBowlerOnFromTheSecondEndBowlsTheFieldDraggedForHim)
     const size_t restrictedEnd = log.find('\n', restricted);
     EXPECT_NE(log.substr(restricted, restrictedEnd - restricted).find(" " + out), std::string::npos)
         << log.substr(restricted, restrictedEnd - restricted) << " for " << out;
-    EXPECT_NE(log.find("Match message 1043", restricted), std::string::npos);
+    EXPECT_NE(log.find("Match message 1043\n", restricted), std::string::npos);
 }
 
 // A plan of the coach's whose first ball keeps to the powerplay and whose
@@ -559,9 +559,9 @@ TEST_F(XvfbPlanEditor, ThePlansSecondBallBreakingThePowerplayIsRefused)
     EXPECT_EQ(0u, log.compare(log.rfind("ball ", refused), 7, "ball 2 ")) << log.substr(log.rfind('\n', refused));
     EXPECT_NE(log.find("Ball bowled", saved), std::string::npos);
     EXPECT_LT(log.find("Ball bowled", saved), refused);
-    const size_t message = log.find("Match message 1043", refused);
+    const size_t message = log.find("Match message 1043\n", refused);
     ASSERT_NE(message, std::string::npos);
-    EXPECT_EQ(log.find("Match message 1043", saved), message) << "a ball of the plan was refused before its second";
+    EXPECT_EQ(log.find("Match message 1043\n", saved), message) << "a ball of the plan was refused before its second";
 }
 
 // A plan and a field the coach made survive the close box's save and a

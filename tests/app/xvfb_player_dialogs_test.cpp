@@ -23,9 +23,12 @@ continue_until 117
 toss_and_start
 )SH";
 
-// The dialogs. (100, 129) lies on the upper name spot of both panel layouts;
-// the dialog's second tab is at (789, 99) and its "Close" at (913, 693).
+// The dialogs, once any message on show is answered (the note of plans set
+// aside comes up as the match screen opens). (100, 129) lies on the upper
+// name spot of both panel layouts; the dialog's second tab is at (789, 99)
+// and its "Close" at (913, 693).
 const char* const kDialogs = R"SH(
+answer_all
 shot match_screen
 click 100 129
 wait_log 'Player dialog opened' 20
@@ -84,9 +87,19 @@ else
   answer_all
 fi
 pace 1
-press_main; settle; answer_all
+# A wicket stops the over short: the main button again until the over is
+# done and "Change Bowler" opens the prompt (at most three tries).
 before=$(grep -c 'Player selection opened: mode 61' "$LOG")
-click 90 621
+for try in 1 2 3; do
+  press_main; settle; answer_all
+  click 90 621
+  wait_until_opened=0
+  for i in 1 2 3 4 5 6 7 8 9 10; do
+    [ "$(grep -c 'Player selection opened: mode 61' "$LOG")" -gt "$before" ] && { wait_until_opened=1; break; }
+    sleep 0.3
+  done
+  [ $wait_until_opened -eq 1 ] && break
+done
 wait_log_count 'Player selection opened: mode 61' $((before + 1)) 20
 refusals() { grep -c 'bowled the last over' "$LOG"; }
 seen=$(refusals)

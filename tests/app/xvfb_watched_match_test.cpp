@@ -196,7 +196,7 @@ TEST_F(XvfbWatchedMatch, TheScreensShowWhatTheEngineRecordsAndTheControlsActOnce
     const size_t changesDone = marks["powerplay_done"];
     const size_t firstChange = log.find("Player selection confirmed: mode 61", changes);
     ASSERT_LT(firstChange, changesDone);
-    EXPECT_EQ(0u, countOf(log, "Match message 1043", firstChange, changesDone));
+    EXPECT_EQ(0u, countOf(log, "Match message 1043\n", firstChange, changesDone));
 
     // The batsman's pitch map lists the balls he faced.
     const size_t map = log.rfind("Pitch map of player");

@@ -65,7 +65,13 @@ protected:
         g_autoplayStopPoint = stop;
         EXPECT_TRUE(runAutoplayToStop());
         EXPECT_EQ(AUTOPLAY_END_OF_MATCH, g_autoplayStopPoint);
-        EXPECT_TRUE(g_matchMessages.empty());
+        // Only the note of the plans the fielding restrictions set aside,
+        // when the coach's side was given back in the field, read.
+        for (const CMatchMessage& message : g_matchMessages)
+            EXPECT_TRUE(message.mi_kind == kMessageFieldRestrictions && message.mi_value == kRestrictionsPlansMoved)
+                << message.mi_kind;
+        while (!g_matchMessages.empty())
+            dismissMatchMessage();
         return *watchedMatch();
     }
 };

@@ -111,6 +111,17 @@ protected:
         return kinds;
     }
 
+    // The restrictions messages that refused a field among those the dialog
+    // showed, from the `from`th on; the note of plans set aside refuses none.
+    long refusedFields(size_t from = 0) const
+    {
+        return std::count_if(m_messages.begin() + static_cast<std::ptrdiff_t>(std::min(from, m_messages.size())),
+                             m_messages.end(), [](const CMatchMessage& message) {
+                                 return message.mi_kind == kMessageFieldRestrictions &&
+                                        message.mi_value == kRestrictionsFieldBreaks;
+                             });
+    }
+
     // The batting prompt is answered with the last batsman offered rather
     // than the next in the order.
     bool m_lastBatsmanFirst = false;
@@ -1421,7 +1432,7 @@ TEST_F(MatchDayTest, ABowlerBroughtOnInThePowerplayKeepsToTheRestrictions)
         ++broughtOn;
     }
     EXPECT_GT(broughtOn, 0);
-    EXPECT_EQ(0, std::count(kinds.begin(), kinds.end(), kMessageFieldRestrictions));
+    EXPECT_EQ(0, refusedFields());
 
     // A plan the user then picks that breaks them stops play, and the
     // message shows that plan's field and names it.
@@ -1486,7 +1497,7 @@ TEST_F(MatchDayTest, EachBallOfTheUserFieldingSideKeepsToTheRestrictions)
     togglePlayPause();   // the first ball, on the plans the side starts with
     answer(kinds);
     ASSERT_EQ(0, m.mi_curInnings);
-    ASSERT_EQ(0, std::count(kinds.begin(), kinds.end(), kMessageFieldRestrictions));
+    ASSERT_EQ(0, refusedFields());
 
     selectFormatTables(m.mi_type);
     ASSERT_NE(nullptr, g_curFieldSetups);
@@ -1573,11 +1584,12 @@ TEST_F(MatchDayTest, TheOpeningBowlersStartOnPlansThatKeepToTheRestrictions)
     recordFirstInningsStart(m);
     bowlNextBall();
     std::vector<int32_t> kinds;
+    answer(kinds);   // the note of the plans set aside
     togglePlayPause();
     for (int tick = 0; tick < 400 && g_playState == PLAYSTATE_RUNNING; ++tick)
         matchDayClockTick();
     answer(kinds);
-    EXPECT_EQ(0, std::count(kinds.begin(), kinds.end(), kMessageFieldRestrictions));
+    EXPECT_EQ(0, refusedFields());
     EXPECT_GE(m.currentInnings().mi_legalBalls, 6);
     for (int32_t opener : {m.mi_endBowler1, m.mi_endBowler2})
         for (int32_t position = 0; position < 11; ++position)
@@ -1623,7 +1635,9 @@ std::string intoTheFieldName(const ::testing::TestParamInfo<IntoTheField>& info)
 // overs' fielding restrictions: every ball's field a stock field with fewer
 // than seven inside the circle, its flags cleared. Put back at the end.
 struct BreakingMiddlePlans {
-    explicit BreakingMiddlePlans(int32_t matchType)
+    // `names`, when given, names the three plans (pace, finger and wrist
+    // spin) as the coach's own.
+    explicit BreakingMiddlePlans(int32_t matchType, const char* const* names = nullptr)
     {
         selectFormatTables(matchType);
         const int32_t field = stockFieldId([](int count) { return count < 7; });
@@ -1638,6 +1652,9 @@ struct BreakingMiddlePlans {
                 ball.mi_fieldSetup = field;
             plan.mb_firstPowerplayOk = 0;
             plan.mb_laterPowerplayOk = 0;
+            if (names)
+                snprintf(plan.ms_name, sizeof plan.ms_name, "%s", names[c]);
+            m_field = field;
             ++made;
         }
     }
@@ -1648,6 +1665,7 @@ struct BreakingMiddlePlans {
                 (*m_tables[c])[static_cast<size_t>(m_index[c])] = m_saved[c];
     }
     int made = 0;   // the tables whose middle plan was made to break
+    int32_t m_field = -1;   // the id of the field every ball of them sets
     std::vector<CBowlPlan>* m_tables[3] = {};
     int32_t m_index[3] = {};
     CBowlPlan m_saved[3];
@@ -1753,6 +1771,7 @@ TEST_P(IntoTheFieldTest, TheUsersSideTakesTheFieldOnPlansThatKeepToTheRestrictio
     // bowls nothing), a new bowler brought on at each prompt, without the
     // restrictions message.
     kinds.clear();
+    const size_t shown = m_messages.size();
     matchScreenSeam().m_playMode = PLAYMODE_MANUAL_OVER;
     for (int press = 0; press < 8 && m.currentInnings().mi_legalBalls < 18 && m.mi_curInnings == 1; ++press) {
         togglePlayPause();
@@ -1761,7 +1780,7 @@ TEST_P(IntoTheFieldTest, TheUsersSideTakesTheFieldOnPlansThatKeepToTheRestrictio
         answer(kinds);
     }
     EXPECT_GE(m.currentInnings().mi_legalBalls, 18);
-    EXPECT_EQ(0, std::count(kinds.begin(), kinds.end(), kMessageFieldRestrictions));
+    EXPECT_EQ(0, refusedFields(shown));
 
     // A plan the user picks that breaks them is refused: no ball is bowled.
     ASSERT_EQ(1, m.mi_curInnings);
@@ -1819,6 +1838,241 @@ INSTANTIATE_TEST_SUITE_P(Paths, IntoTheFieldTest,
                                            IntoTheField::AutoplayNextWicket, IntoTheField::AutoplayLastTenOvers,
                                            IntoTheField::LoadAtTheBreak),
                          intoTheFieldName);
+
+// How the coach's side comes to the fielding innings whose plans the rule
+// sets aside, and where the match is taken up again.
+enum class SetAside {
+    TossField,              // he fields first: the toss's "Continue"
+    TossFieldAutoplay,      // he fields first, Autoplay "Next wicket" inside the powerplay
+    TossFieldLoad,          // he fields first, a save made inside the powerplay loaded
+    BreakWatchedBall,       // he bats first: the last ball of his innings watched
+    BreakAutoplay,          // he bats first, Autoplay "End of Innings"
+    BreakLoad,              // he bats first, a save made at the break loaded
+    BreakLoadMidPowerplay,  // he bats first, a save made in the third over loaded
+};
+
+struct SetAsideCase {
+    SetAside path;
+    int coachSide;   // 1 the home side, 2 the away side
+    const char* name;
+};
+
+class PlansSetAsideTest : public MatchDayTest, public ::testing::WithParamInterface<SetAsideCase> {
+protected:
+    // Bowls over after over an over at a time until the legal balls reach
+    // `balls` (or the innings ends), answering every message and prompt.
+    void bowlTo(CMatch& m, int32_t balls)
+    {
+        std::vector<int32_t> kinds;
+        matchScreenSeam().m_playMode = PLAYMODE_MANUAL_OVER;
+        for (int press = 0; press < 40 && m.currentInnings().mi_legalBalls < balls && m.mi_curInnings == m_innings;
+             ++press) {
+            togglePlayPause();
+            for (int tick = 0; tick < 400 && g_playState == PLAYSTATE_RUNNING; ++tick)
+                matchDayClockTick();
+            answer(kinds);
+        }
+    }
+
+    // A save of the day made now, loaded; the match screen goes on with the
+    // loaded match.
+    CMatch& saveAndLoad()
+    {
+        const HistoryFolderKept history(folder());
+        const std::vector<uint8_t> image = buildSaveImage();
+        EXPECT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
+        return *watchedMatch();
+    }
+
+    // From the innings' current ball, the rest of the powerplay and overs 7
+    // to 11 bowled a ball at a time: no ball of the powerplay on the
+    // coach's plans' field, every plan his own again once the sixth over
+    // has ended, every later ball on his plans' field; then the note told
+    // once, naming his plans and their bowlers.
+    void checkPowerplayAndAfter(CMatch& m, const BreakingMiddlePlans& own, const char* const* names)
+    {
+        selectFormatTables(m.mi_type);
+        const int32_t breaking = getFieldSetupIndex(own.m_field);
+        ASSERT_GE(breaking, 0);
+        CMatchSide& side = m.sheetOf(m.currentInnings().mi_fieldingTeam);
+        auto planClass = [&side](int32_t slot) {
+            const CPlayer& player = getPlayer(checkPlayerNumber(side.mc_players[slot].mi_player));
+            return std::clamp(bowlerClassOfType(player.mi_bowlingType), 0, 2);
+        };
+        std::vector<int32_t> kinds;
+        matchScreenSeam().m_playMode = PLAYMODE_MANUAL_BALL;
+        bool backChecked = false;
+        int32_t laterBalls = 0;
+        for (int press = 0; press < 300 && m.mi_curInnings == m_innings && m.currentInnings().mi_legalBalls < 66;
+             ++press) {
+            const int32_t legal = m.currentInnings().mi_legalBalls;
+            const int32_t deliveries = legal + m.currentInnings().mi_extraDeliveries;
+            togglePlayPause();
+            for (int tick = 0; tick < 400 && g_playState == PLAYSTATE_RUNNING; ++tick)
+                matchDayClockTick();
+            if (m.mi_curInnings != m_innings)
+                break;
+            const CInnings& innings = m.currentInnings();
+            if (innings.mi_legalBalls + innings.mi_extraDeliveries != deliveries) {
+                if (legal < 36) {
+                    EXPECT_NE(breaking, m.mi_fieldSetup) << "ball " << legal + 1 << " of the powerplay";
+                } else {
+                    EXPECT_EQ(breaking, m.mi_fieldSetup) << "ball " << legal % 6 + 1 << " of over " << legal / 6 + 1;
+                    ++laterBalls;
+                }
+            }
+            if (!backChecked && innings.mi_legalBalls >= 36) {
+                backChecked = true;
+                for (int32_t slot = 0; slot < 11; ++slot)
+                    for (int32_t position = 0; position < 11; ++position)
+                        EXPECT_EQ(own.m_index[planClass(slot)], side.mc_players[slot].mi_bowlPlans[position])
+                            << "bowler " << slot << " against position " << position << " after over 6";
+            }
+            answer(kinds);
+        }
+        EXPECT_TRUE(backChecked) << "the innings did not reach over 7";
+        EXPECT_GE(laterBalls, 24) << "overs 7 to 11 were not bowled";
+
+        // The note, told once, and no field refused.
+        std::vector<size_t> notes;
+        for (size_t k = 0; k < m_messages.size(); ++k) {
+            if (m_messages[k].mi_kind != kMessageFieldRestrictions)
+                continue;
+            EXPECT_EQ(kRestrictionsPlansMoved, m_messages[k].mi_value) << "a field was refused";
+            notes.push_back(k);
+        }
+        ASSERT_EQ(1u, notes.size());
+        const CMessageText& text = m_texts[notes[0]];
+        EXPECT_EQ("Fielding Restrictions", text.ms_title);
+        ASSERT_GE(text.mvo_lines.size(), 2u);
+        EXPECT_EQ(0u, text.mvo_lines[0].ms_text.find("These bowling plans break the fielding restrictions"));
+        std::set<std::string> expected;
+        for (int32_t slot = 0; slot < 11; ++slot)
+            expected.insert(names[planClass(slot)]);
+        std::set<std::string> told;
+        for (size_t k = 1; k < text.mvo_lines.size(); ++k) {
+            const std::string& line = text.mvo_lines[k].ms_text;
+            const std::string name = line.substr(0, line.find(':'));
+            told.insert(name);
+            // Each bowler of the plan's class named on its line.
+            for (int32_t slot = 0; slot < 11; ++slot) {
+                if (name == names[planClass(slot)]) {
+                    EXPECT_NE(std::string::npos,
+                              line.find(getPlayer(checkPlayerNumber(side.mc_players[slot].mi_player)).ms_surname))
+                        << line;
+                }
+            }
+        }
+        EXPECT_EQ(expected, told);
+    }
+
+    int32_t m_innings = 0;
+};
+
+// The coach's own plans (the middle plan of each table, named as his and
+// made to break the powerplay's restrictions) are set aside for the
+// powerplay's six overs only: every ball of the powerplay keeps to the
+// restrictions, every plan is the coach's own again once the sixth over
+// ends, and every ball of overs 7 to 11 is bowled on his plans' field. The
+// coach is told once, by the restrictions message, which plans were set
+// aside and whose they were; a load does not tell him again. Each way into
+// the fielding innings, the coach's side home and away.
+TEST_P(PlansSetAsideTest, TheCoachsPlansAreSetAsideForThePowerplayOnly)
+{
+    const SetAsideCase& c = GetParam();
+    const bool fieldsFirst =
+        c.path == SetAside::TossField || c.path == SetAside::TossFieldAutoplay || c.path == SetAside::TossFieldLoad;
+    seedRandom(c.path == SetAside::TossFieldAutoplay ? 3 : 6);
+    addMatch(0, c.coachSide);
+    CMatch& first = *db_matches[static_cast<size_t>(g_watchedMatch)];
+    ASSERT_EQ(20, first.mi_length);
+    const int32_t coachTeam = c.coachSide == 1 ? first.mi_team1 : first.mi_team2;
+    db_coaches.emplace_back();
+    db_coaches.back().mi_club = coachTeam;
+    if (c.path == SetAside::TossFieldAutoplay)
+        first.mc_conditions.mf_bounce = 3.0f;   // a wicket inside the powerplay
+    static const char* const kNames[3] = {"Rope Trick", "Slow Noose", "Wrong Un Ring"};
+    const BreakingMiddlePlans own(first.mi_type, kNames);
+    ASSERT_EQ(3, own.made);
+    // The coach wins the toss and bats or fields; the match screen opens.
+    first.mi_tossWinner = coachTeam;
+    int32_t state = 0, chosen = 0;
+    bool userWon = false;
+    tossTheCoin(first, state, chosen, userWon);
+    ASSERT_TRUE(userWon);
+    chooseTossDecision(first, fieldsFirst ? 2 : 1, chosen);
+    recordFirstInningsStart(first);
+    bowlNextBall();
+    std::vector<int32_t> kinds;
+    answer(kinds);
+    ASSERT_EQ(fieldsFirst ? coachTeam : (c.coachSide == 1 ? first.mi_team2 : first.mi_team1),
+              first.mi_fieldingTeam);
+
+    CMatch* match = &first;
+    switch (c.path) {
+    case SetAside::TossField:
+        break;
+    case SetAside::TossFieldAutoplay:
+        g_autoplayStopPoint = AUTOPLAY_NEXT_WICKET;
+        ASSERT_TRUE(runAutoplayToStop());
+        ASSERT_EQ(0, first.mi_curInnings);
+        ASSERT_LT(first.mc_innings[0].mi_legalBalls, 30) << "no wicket inside the powerplay";
+        answer(kinds);
+        break;
+    case SetAside::TossFieldLoad:
+        bowlTo(first, 12);
+        ASSERT_LT(first.currentInnings().mi_legalBalls, 36);
+        match = &saveAndLoad();
+        break;
+    case SetAside::BreakWatchedBall:
+    case SetAside::BreakLoad:
+    case SetAside::BreakLoadMidPowerplay:
+        playToEnd(PLAYMODE_AUTO_MANIC, true);
+        ASSERT_EQ(kStateInningsBreak, first.mi_state);
+        if (c.path == SetAside::BreakLoad)
+            match = &saveAndLoad();
+        break;
+    case SetAside::BreakAutoplay:
+        for (int k = 0; k < 3 && first.mi_curInnings == 0; ++k) {
+            g_autoplayStopPoint = AUTOPLAY_END_OF_INNINGS;
+            ASSERT_TRUE(runAutoplayToStop());
+            answer(kinds);
+        }
+        break;
+    }
+    CMatch& m = *match;
+    if (m.mi_state == kStateInningsBreak) {
+        ASSERT_EQ(kStateInningsBreak, continueToNextStage());
+    }
+    m_innings = fieldsFirst ? 0 : 1;
+    ASSERT_EQ(m_innings, m.mi_curInnings);
+    CMatch* current = &m;
+    if (c.path == SetAside::BreakLoadMidPowerplay) {
+        bowlTo(m, 12);
+        ASSERT_LT(m.currentInnings().mi_legalBalls, 36);
+        current = &saveAndLoad();
+        ASSERT_EQ(m_innings, current->mi_curInnings);
+    }
+    checkPowerplayAndAfter(*current, own, kNames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PlansSetAsideTest,
+    ::testing::Values(SetAsideCase{SetAside::TossField, 1, "FieldsFirstHome"},
+                      SetAsideCase{SetAside::TossField, 2, "FieldsFirstAway"},
+                      SetAsideCase{SetAside::TossFieldAutoplay, 1, "FieldsFirstAutoplayHome"},
+                      SetAsideCase{SetAside::TossFieldAutoplay, 2, "FieldsFirstAutoplayAway"},
+                      SetAsideCase{SetAside::TossFieldLoad, 1, "FieldsFirstLoadHome"},
+                      SetAsideCase{SetAside::TossFieldLoad, 2, "FieldsFirstLoadAway"},
+                      SetAsideCase{SetAside::BreakWatchedBall, 1, "BatsFirstHome"},
+                      SetAsideCase{SetAside::BreakWatchedBall, 2, "BatsFirstAway"},
+                      SetAsideCase{SetAside::BreakAutoplay, 1, "BatsFirstAutoplayHome"},
+                      SetAsideCase{SetAside::BreakAutoplay, 2, "BatsFirstAutoplayAway"},
+                      SetAsideCase{SetAside::BreakLoad, 1, "BatsFirstLoadAtBreakHome"},
+                      SetAsideCase{SetAside::BreakLoad, 2, "BatsFirstLoadAtBreakAway"},
+                      SetAsideCase{SetAside::BreakLoadMidPowerplay, 1, "BatsFirstLoadInPowerplayHome"},
+                      SetAsideCase{SetAside::BreakLoadMidPowerplay, 2, "BatsFirstLoadInPowerplayAway"}),
+    [](const ::testing::TestParamInfo<SetAsideCase>& info) { return std::string(info.param.name); });
 
 // Every line of the rain and bad-light messages: the rain picture by the
 // rain's amount, the time off and the overs lost (none, one, more) of a

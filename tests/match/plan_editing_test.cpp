@@ -390,3 +390,38 @@ TEST_F(PlanEditingTest, APlanIsSavedForTheClassItWasOpenedFor)
 }
 
 }  // namespace
+
+namespace {
+
+// A plan the coach saves from the editor against a batsman is his newest
+// choice there: a plan of his kept aside for the fielding restrictions
+// against that batsman is forgotten (it would otherwise come back over the
+// new one when the restrictions end), while what is kept against the other
+// batsmen stays. Both ways of saving: a new plan and a user plan changed in
+// place.
+TEST_F(PlanEditingTest, APlanSavedFromTheEditorForgetsThePlanKeptAgainstThatBatsmanOnly)
+{
+    std::vector<CBowlPlan>& table = *g_curBowlPlans[0];
+    CMatchPlayer bowler;
+    bowler.mi_bowlPlans[4] = 0;
+    bowler.mi_bowlPlans[5] = 0;
+    ASSERT_TRUE(bowler.keepOwnBowlPlan(4, 1));
+    ASSERT_TRUE(bowler.keepOwnBowlPlan(5, 2));
+
+    openPlanEditing(table[0]);
+    EXPECT_EQ(3, finishPlanEditing("Fresh", &bowler, 4));
+    EXPECT_EQ(3, bowler.mi_bowlPlans[4]);
+    EXPECT_EQ(-1, bowler.ownBowlPlan(4));
+    EXPECT_EQ(2, bowler.ownBowlPlan(5));
+    EXPECT_EQ(0, bowler.mi_bowlPlans[5]);
+
+    ASSERT_TRUE(bowler.keepOwnBowlPlan(4, 1));
+    openPlanEditing(table[2]);
+    changeEditedLength();
+    EXPECT_EQ(2, finishPlanEditing("Mine", &bowler, 5));
+    EXPECT_EQ(2, bowler.mi_bowlPlans[5]);
+    EXPECT_EQ(-1, bowler.ownBowlPlan(5));
+    EXPECT_EQ(1, bowler.ownBowlPlan(4));
+}
+
+}  // namespace

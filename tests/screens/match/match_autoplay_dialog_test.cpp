@@ -604,6 +604,12 @@ TEST_F(AutoplayDialogTest, TheBoxesOfferedThroughATwentyOverMatch)
     click(g_autoplayDialog->mvp_children[4]);
     ASSERT_EQ(1, m.mi_curInnings);
     EXPECT_EQ(AUTOPLAY_END_OF_MATCH, g_autoplayStopPoint);
+    // The coach's side back in the field is told of the plans the
+    // restrictions set aside.
+    if (g_messageDialog->mb_visible) {
+        EXPECT_EQ(kRestrictionsPlansMoved, currentMatchMessage().mi_value);
+        click(g_messageContinueButton);
+    }
     click(g_autoplayButton);
     for (int j = 0; j < 4; ++j)
         EXPECT_EQ(j == 0, box(j)->mb_checked != 0) << j;

@@ -137,6 +137,12 @@ protected:
         chooseTossDecision(m, decision, chosen);
         recordFirstInningsStart(m);
         setScreen(m_application, kMatchScreen);
+        // The note of the coach's plans the fielding restrictions set aside,
+        // told as the screen opens, read unless the test looks at it.
+        if (!m_keepPlansNote && g_messageDialog && g_messageDialog->mb_visible &&
+            currentMatchMessage().mi_kind == kMessageFieldRestrictions &&
+            currentMatchMessage().mi_value == kRestrictionsPlansMoved)
+            click(g_messageContinueButton);
         return m;
     }
 
@@ -154,4 +160,5 @@ protected:
     int32_t m_savedMode = 0;
     int32_t m_savedWatchedSeconds = 0;
     int32_t m_savedView = 0;
+    bool m_keepPlansNote = false;   // enterMatch leaves the note of plans set aside open
 };
