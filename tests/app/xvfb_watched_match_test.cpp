@@ -42,7 +42,8 @@ pace 0
 //  field_part: the plan of bowler 1 against batsman 1 (95, 321) opened in
 //    the editor, "Add" (245, 613) pressed twice, the third row (240, 365)
 //    clicked, "Cancel" (755, 688); then an over at a time with another
-//    bowler after each of the first three overs.
+//    bowler after each of the first three overs, and on over by over until
+//    the coach's own plans come back after the sixth.
 //  bat_part: three overs, then the upper name spot (100, 129) opens the
 //    dialog on batsman 1 at his innings tab with the pitch map (the lower
 //    spot (100, 323), batsman 2, when batsman 1 has not faced); "Close"
@@ -78,6 +79,15 @@ field_part() {
   [ $changes -gt 0 ] || fail "no bowler was changed in the powerplay"
   click 940 745; pause 1; answer_all
   mark powerplay_done
+  # Over by over until the restrictions end and the coach's own plans come
+  # back: the fielding panel as the seventh over is due.
+  for o in 1 2 3 4 5 6; do
+    grep -q ': his own plan [0-9]* again$' "$LOG" && break
+    press_main; settle; answer_all
+  done
+  pause 0.5
+  shot plans_back
+  mark plans_back
   pace 0
 }
 bat_part() {
@@ -197,6 +207,18 @@ TEST_F(XvfbWatchedMatch, TheScreensShowWhatTheEngineRecordsAndTheControlsActOnce
     const size_t firstChange = log.find("Player selection confirmed: mode 61", changes);
     ASSERT_LT(firstChange, changesDone);
     EXPECT_EQ(0u, countOf(log, "Match message 1043\n", firstChange, changesDone));
+
+    // The plans set aside for the restrictions were told, and come back
+    // with the sixth over's last ball: the press that played it was made in
+    // the sixth over, and none was made in the seventh before.
+    EXPECT_NE(std::string::npos, log.find("Match message 1043: plans set aside")) << tail;
+    ASSERT_EQ(1u, marks.count("plans_back")) << tail;
+    const size_t back = log.find(": his own plan ", changesDone);
+    ASSERT_LT(back, marks["plans_back"]) << tail;
+    const size_t press = log.rfind("Main button: innings ", back);
+    ASSERT_NE(std::string::npos, press);
+    const std::string pressLine = log.substr(press, log.find('\n', press) - press);
+    EXPECT_NE(std::string::npos, pressLine.find(", 5.")) << pressLine;
 
     // The batsman's pitch map lists the balls he faced.
     const size_t map = log.rfind("Pitch map of player");

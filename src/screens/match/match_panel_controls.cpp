@@ -417,7 +417,7 @@ bool handlePanelControls(bool upPressed, bool downPressed)
             if (g_userRole == USER_BATTING) {
                 const int batsman = pair < 2 ? 1 : 2;
                 const int bowler = pair % 2 == 0 ? 1 : 2;
-                changeBattingAggression(*m, batsman, bowler, direction, battingAggressionLocked(*m, batsman));
+                changeBattingAggression(*m, batsman, bowler, direction);
             } else if (pair < 2) {
                 stepBowlerPlan(*m, pair + 1, direction);
                 computePlanAllowed();

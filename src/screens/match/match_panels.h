@@ -86,7 +86,7 @@ void buildMatchGraphs(CDrawList& list);
 // 10 up (+1) or down (-1), held within 0..100; with the batsman's lock on the
 // new value is copied to every bowler. Returns false when the watched
 // match's crease has no such batsman or bowler.
-bool changeBattingAggression(CMatch& match, int batsman, int bowler, int direction, bool locked);
+bool changeBattingAggression(CMatch& match, int batsman, int bowler, int direction);
 // The "Lock agg" of batsman 1 or 2 at the crease as the coach set it: kept
 // with the batsman in the match (locked until the coach unticks his box),
 // so that it outlasts the screen, an autoplay and a save and load. False

@@ -156,7 +156,7 @@ const CMatchPlayer* creaseEntry(const CMatch& match, int batsman)
 
 }  // namespace
 
-bool changeBattingAggression(CMatch& match, int batsman, int bowler, int direction, bool locked)
+bool changeBattingAggression(CMatch& match, int batsman, int bowler, int direction)
 {
     CMatchPlayer* entry = creaseEntry(match, batsman);
     const int32_t bowlerSlot = bowler == 1 ? match.mi_endBowler1 : match.mi_endBowler2;
@@ -167,10 +167,7 @@ bool changeBattingAggression(CMatch& match, int batsman, int bowler, int directi
         value = 100.0f;
     if (value < 0.0f)
         value = 0.0f;
-    entry->mf_opponentValue[bowlerSlot] = value;
-    if (locked)
-        for (float& each : entry->mf_opponentValue)
-            each = value;
+    setBatsmanAggression(*entry, bowlerSlot, value);
     return true;
 }
 

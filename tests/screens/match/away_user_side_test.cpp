@@ -41,12 +41,7 @@ protected:
         chooseTossDecision(m, decision, chosen);
         recordFirstInningsStart(m);
         setScreen(m_application, kMatchScreen);
-        // The note of the coach's plans the fielding restrictions set aside,
-        // told as the screen opens, read.
-        if (g_messageDialog && g_messageDialog->mb_visible &&
-            currentMatchMessage().mi_kind == kMessageFieldRestrictions &&
-            currentMatchMessage().mi_value == kRestrictionsPlansMoved)
-            click(g_messageContinueButton);
+        readPlansSetAsideNote();
         return m;
     }
 

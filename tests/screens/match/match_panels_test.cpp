@@ -1741,21 +1741,25 @@ TEST_F(MatchPanels, AggressionButtonsClampAndLock)
     CMatchPlayer& opener = m.mc_side1.mc_players[0];
     std::fill(std::begin(opener.mf_opponentValue), std::end(opener.mf_opponentValue), 40.0f);
 
-    ASSERT_TRUE(changeBattingAggression(m, 1, 2, +1, false));
+    ASSERT_TRUE(setBattingAggressionLocked(m, 1, false));
+    ASSERT_TRUE(changeBattingAggression(m, 1, 2, +1));
     EXPECT_EQ(50.0f, opener.mf_opponentValue[9]);
     EXPECT_EQ(40.0f, opener.mf_opponentValue[10]) << "unlocked: bowler 1 keeps his value";
-    ASSERT_TRUE(changeBattingAggression(m, 1, 2, +1, true));
+    ASSERT_TRUE(setBattingAggressionLocked(m, 1, true));
+    ASSERT_TRUE(changeBattingAggression(m, 1, 2, +1));
     for (float value : opener.mf_opponentValue)
         EXPECT_EQ(60.0f, value);
+    ASSERT_TRUE(setBattingAggressionLocked(m, 1, false));
     for (int i = 0; i < 6; ++i)
-        changeBattingAggression(m, 1, 1, +1, false);
+        changeBattingAggression(m, 1, 1, +1);
     EXPECT_EQ(100.0f, opener.mf_opponentValue[10]);
+    EXPECT_EQ(60.0f, opener.mf_opponentValue[9]) << "unlocked again: bowler 2 keeps his value";
     for (int i = 0; i < 12; ++i)
-        changeBattingAggression(m, 1, 1, -1, false);
+        changeBattingAggression(m, 1, 1, -1);
     EXPECT_EQ(0.0f, opener.mf_opponentValue[10]);
 
     m.mi_endBowler2 = -1;
-    EXPECT_FALSE(changeBattingAggression(m, 2, 2, +1, false)) << "no bowler at end 2 yet";
+    EXPECT_FALSE(changeBattingAggression(m, 2, 2, +1)) << "no bowler at end 2 yet";
 }
 
 TEST_F(MatchPanels, BowlingPanelPlansAndFieldDiagram)

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/options.h"
@@ -63,8 +64,9 @@ protected:
     // What stopped play answered as the coach answers it: the animation run
     // out, each message dismissed with its button, a prompt confirmed on its
     // selected row (or the first row it offers when none is selected). True
-    // when anything had stopped play.
-    bool answerEverything()
+    // when anything had stopped play. `onMessage` sees each message before
+    // it is dismissed.
+    bool answerEverything(const std::function<void(const CMatchMessage&)>& onMessage = {})
     {
         bool answered = false;
         for (int guard = 0; guard < 100; ++guard) {
@@ -72,6 +74,8 @@ protected:
                 while (animationDialogVisible())
                     matchScreen_postUpdate();
             } else if (g_messageDialog->mb_visible) {
+                if (onMessage)
+                    onMessage(currentMatchMessage());
                 click(g_messageContinueButton);
             } else if (g_playerSelectDialog->mb_visible) {
                 for (int r = 0; r < 11 && !isSlot(g_selectedPlayerRow); ++r)
@@ -137,13 +141,19 @@ protected:
         chooseTossDecision(m, decision, chosen);
         recordFirstInningsStart(m);
         setScreen(m_application, kMatchScreen);
-        // The note of the coach's plans the fielding restrictions set aside,
-        // told as the screen opens, read unless the test looks at it.
-        if (!m_keepPlansNote && g_messageDialog && g_messageDialog->mb_visible &&
+        if (!m_keepPlansNote)
+            readPlansSetAsideNote();
+        return m;
+    }
+
+    // The note of the coach's plans the fielding restrictions set aside,
+    // told as the match screen opens, read with "Continue" when it is on show.
+    void readPlansSetAsideNote()
+    {
+        if (g_messageDialog && g_messageDialog->mb_visible &&
             currentMatchMessage().mi_kind == kMessageFieldRestrictions &&
             currentMatchMessage().mi_value == kRestrictionsPlansMoved)
             click(g_messageContinueButton);
-        return m;
     }
 
     void click(CGUIObject* widget)

@@ -1271,6 +1271,7 @@ TEST_F(PlanEditorDialogsTest, EveryClassOfBowlerKeepsTheCoachsPlansBeforeAndAfte
     g_watchedMatch = g_steppedMatch = 0;
     m_match = db_matches[0];
     setScreen(m_application, kMatchScreen);
+    readPlansSetAsideNote();
     ASSERT_EQ(USER_FIELDING, g_userRole);
     selectFormatTables(m_match->mi_type);
     for (int32_t c = 0; c < 3; ++c) {

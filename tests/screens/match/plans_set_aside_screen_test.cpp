@@ -101,25 +101,17 @@ TEST_F(PlansSetAsideScreenTest, TheNoteOnOpeningAndTheCoachsPlanOnThePanelAtOver
         return textAt(g_matchDrawLists, 95, 311);
     };
     for (int guard = 0; guard < 3000 && m.mi_curInnings == 0 && m.currentInnings().mi_legalBalls < 36; ++guard) {
-        if (animationDialogVisible()) {
-            while (animationDialogVisible())
-                matchScreen_postUpdate();
-        } else if (g_messageDialog->mb_visible) {
-            EXPECT_NE(kMessageFieldRestrictions, currentMatchMessage().mi_kind) << "told again or refused";
-            click(g_messageContinueButton);
-        } else if (g_playerSelectDialog->mb_visible) {
-            for (int r = 0; r < 11 && !isSlot(g_selectedPlayerRow); ++r)
-                if (!g_playerSelectBoxes[r]->mb_disabled)
-                    click(g_playerSelectBoxes[r]);
-            click(g_playerSelectConfirmButton);
-        } else {
-            if (m.currentInnings().mi_legalBalls == 30) {
-                const CDrawTextItem* shown = panelPlan();
-                ASSERT_NE(nullptr, shown);
-                EXPECT_NE("Rope Trick", shown->text) << "the coach's plan is on in the sixth over";
-            }
-            click(g_mainButton);
+        const bool stopped = answerEverything([](const CMatchMessage& message) {
+            EXPECT_NE(kMessageFieldRestrictions, message.mi_kind) << "told again or refused";
+        });
+        if (stopped)
+            continue;
+        if (m.currentInnings().mi_legalBalls == 30) {
+            const CDrawTextItem* shown = panelPlan();
+            ASSERT_NE(nullptr, shown);
+            EXPECT_NE("Rope Trick", shown->text) << "the coach's plan is on in the sixth over";
         }
+        click(g_mainButton);
     }
     ASSERT_EQ(0, m.mi_curInnings);
     ASSERT_EQ(36, m.currentInnings().mi_legalBalls);
