@@ -175,8 +175,8 @@ to_team_sheet() {
 # The pre-match screen's toss ("Toss" at (760, 651), the user bowls when he
 # wins it at (860, 651)) and "Continue" to the match screen. When the toss
 # set plans aside for the fielding restrictions, their note comes up with the
-# match screen's first tick, after the screen is logged: it is waited for and
-# read, so that it takes none of the script's next clicks.
+# match screen's opening: it is waited for and read, so that it takes none
+# of the script's next clicks.
 toss_and_start() {
   click 760 651
   pause 1
@@ -184,7 +184,7 @@ toss_and_start() {
   pause 0.5
   go_to 101 951 744
   set_aside=$(grep -c 'set aside for the fielding restrictions of match' "$LOG")
-  if [ "$set_aside" -gt "$(grep -c '^Match message 1043: plans set aside$' "$LOG")" ]; then
+  if [ "$set_aside" -gt 0 ]; then
     wait_log_count 'Match message 1043: plans set aside' "$set_aside" 30
     answer_all
   fi
