@@ -11,11 +11,11 @@
 #include "data/places.h"
 #include "data/tables.h"
 #include "match/delivery/ball_in_play.h"
+#include "match/delivery/ball_in_play_fixture.h"
 #include "match/delivery/ball_in_play_internal.h"
 #include "match/delivery/delivery_state.h"
 #include "match/delivery/geometry.h"
 #include "match/delivery/match_view.h"
-#include "match/innings_fixture.h"
 #include "match/match.h"
 #include "people/player.h"
 #include "platform/log.h"
@@ -24,23 +24,17 @@
 
 namespace {
 
-// The innings fixture with the ground view laid out for a ball in play: the
-// fielding side's players on the figures, a few named fielding positions,
-// the delivery timeline of a fast bowler and a struck ball, and the match in
-// db_matches as the match being simulated (viewed unless a test says not).
-class BallInPlayTest : public InningsFixture {
+// The ground view laid out for a ball in play, with the fielding side's
+// players named on the figures, a few named fielding positions and the
+// delivery timeline of a fast bowler and a struck ball.
+class BallInPlayTest : public BallInPlayFixture {
 protected:
     static constexpr int32_t kArrival = 150;
 
     void SetUp() override
     {
-        InningsFixture::SetUp();
-        m_matches = db_matches;
-        m_stepped = g_steppedMatch;
+        BallInPlayFixture::SetUp();
         m_positions = db_fieldingPositions;
-        db_matches.clear();
-        db_matches.push_back(match.get());
-        g_steppedMatch = 0;
 
         db_fieldingPositions.clear();
         const char* names[9] = {"slip", "point", "cover", "mid off", "mid on", "midwicket", "square leg",
@@ -59,42 +53,14 @@ protected:
             p.mi_keepingCatching = 60;
         }
 
-        g_matchViewEvents = CMatchViewRecord();
-        SetUpFigures();
-
-        CMatch& m = *match;
-        m.mb_viewed = 1;
-        m.mc_side1.mc_players[0].mf_opponentValue[10] = 50.0f;
-        m.mc_delivery = CDeliveryState();
+        match->mc_side1.mc_players[0].mf_opponentValue[10] = 50.0f;
         SetUpDelivery();
-
-        g_ballLineX = 391.0f;
-        g_ballLineY = 255.0f;
-        g_keeperTakeSet = 0;
-        g_keeperTakeFrame = 0;
-        g_keeperTakeX = 0;
-        g_attackMode = 0;
-        g_carryDistance = -1.0f;
-        g_ballHit = 1;
-        g_boundaryFrame = -1;
-        g_strikerRestFrames = 0;
-        g_nonStrikerRestFrames = 0;
-        resetBallInPlayGlobals();
     }
 
     void TearDown() override
     {
-        db_matches = m_matches;
-        g_steppedMatch = m_stepped;
         db_fieldingPositions = m_positions;
-        g_matchViewEvents = CMatchViewRecord();
-        g_ballHit = 0;
-        g_attackMode = 0;
-        g_carryDistance = -1.0f;
-        // The ball's flags and the throw a test set (the big-hit flag of the
-        // run tables among them) do not reach the next test.
-        resetBallInPlayGlobals();
-        InningsFixture::TearDown();
+        BallInPlayFixture::TearDown();
     }
 
     // A ball bowled by the bowler of type 1 to the striker, arriving at
@@ -123,35 +89,6 @@ protected:
         d.mi_bowlerPlayer = 21;
     }
 
-    // The players on the ground view: batsmen, bowler, keeper, the nine
-    // fielders at named places and the umpires.
-    static void SetUpFigures()
-    {
-        for (CGroundFigure& f : g_groundFigures)
-            f = CGroundFigure();
-        place(kFigureStriker, 392, 250, 0, -3);
-        place(kFigureNonStriker, 400, 304, 1, -3);
-        place(kFigureBowler, 388, 310, 21, -1);
-        place(kFigureKeeper, 392, 225, 20, -2);
-        const float spots[9][2] = {{380, 225}, {300, 260}, {320, 330}, {360, 420}, {430, 420},
-                                   {480, 320}, {490, 255}, {460, 120}, {300, 120}};
-        for (int32_t k = 0; k < 9; ++k)
-            place(kFigureFirstFielder + k, spots[k][0], spots[k][1], 11 + k, k);
-        place(kFigureBowlerUmpire, 392, 318, 0, -3);
-        place(kFigureSquareLegUmpire, 330, 250, 0, -3);
-    }
-
-    static void place(int32_t figure, float x, float y, int32_t player, int32_t placeCode)
-    {
-        CGroundFigure& f = g_groundFigures[figure];
-        f.mf_x = x;
-        f.mf_y = y;
-        f.mi_player = player;
-        f.mi_place = placeCode;
-        f.mi_state = kFigureStanding;
-    }
-
-    CDeliveryState& d() { return match->mc_delivery; }
     CGroundFigure& ball() { return g_groundFigures[kFigureBall]; }
 
     // A struck ball: stroke, bearing, power, height and speed.
@@ -203,13 +140,6 @@ protected:
         g_ballThrown = 0;
     }
 
-    bool hasText(const char* text) const
-    {
-        for (const CViewEvent& e : g_matchViewEvents.mvo_events)
-            if (e.mi_kind == kViewEventText && e.ms_text == text)
-                return true;
-        return false;
-    }
     const CViewEvent* findText(const char* text) const
     {
         for (const CViewEvent& e : g_matchViewEvents.mvo_events)
@@ -246,8 +176,6 @@ protected:
     }
 
 private:
-    std::vector<CMatch*> m_matches;
-    int m_stepped = 0;
     std::vector<CFieldingPosition> m_positions;
 };
 

@@ -8,98 +8,31 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "data/places.h"
 #include "data/tables.h"
 #include "match/delivery/ball_in_play.h"
+#include "match/delivery/ball_in_play_fixture.h"
 #include "match/delivery/ball_in_play_internal.h"
 #include "match/delivery/delivery_state.h"
 #include "match/delivery/geometry.h"
 #include "match/delivery/match_view.h"
-#include "match/innings_fixture.h"
 #include "match/match.h"
 #include "match/match_day_globals.h"
 #include "platform/random.h"
 
 namespace {
 
-class RunEndsTest : public InningsFixture {
+// The ball-in-play ground with a ball that arrived at frame 150 and is now
+// in the field.
+class RunEndsTest : public BallInPlayFixture {
 protected:
     void SetUp() override
     {
-        InningsFixture::SetUp();
-        m_matches = db_matches;
-        m_stepped = g_steppedMatch;
-        db_matches.clear();
-        db_matches.push_back(match.get());
-        g_steppedMatch = 0;
-        for (CGroundFigure& f : g_groundFigures)
-            f = CGroundFigure();
-        place(kFigureStriker, 392, 250, 0, -3);
-        place(kFigureNonStriker, 400, 304, 1, -3);
-        place(kFigureBowler, 388, 310, 21, -1);
-        place(kFigureKeeper, 392, 225, 20, -2);
-        const float spots[9][2] = {{380, 225}, {300, 260}, {320, 330}, {360, 420}, {430, 420},
-                                   {480, 320}, {490, 255}, {460, 120}, {300, 120}};
-        for (int32_t k = 0; k < 9; ++k)
-            place(kFigureFirstFielder + k, spots[k][0], spots[k][1], 11 + k, k);
-        place(kFigureBowlerUmpire, 392, 318, 0, -3);
-        place(kFigureSquareLegUmpire, 330, 250, 0, -3);
-        match->mb_viewed = 1;
-        match->mc_delivery = CDeliveryState();
+        BallInPlayFixture::SetUp();
         d().mi_arrivalFrame = 150;
         d().mi_endFrame = -1;
         d().mi_deliveryPhase = 4;
-        g_matchViewEvents = CMatchViewRecord();
-        g_ballLineX = 391.0f;
-        g_ballLineY = 255.0f;
-        g_keeperTakeSet = 0;
-        g_attackMode = 0;
-        g_carryDistance = -1.0f;
-        g_ballHit = 1;
-        g_strikerRestFrames = 0;
-        g_nonStrikerRestFrames = 0;
-        resetBallInPlayGlobals();
     }
-
-    void TearDown() override
-    {
-        db_matches = m_matches;
-        g_steppedMatch = m_stepped;
-        g_matchViewEvents = CMatchViewRecord();
-        g_ballHit = 0;
-        g_attackMode = 0;
-        g_carryDistance = -1.0f;
-        resetBallInPlayGlobals();
-        for (CGroundFigure& f : g_groundFigures)
-            f = CGroundFigure();
-        InningsFixture::TearDown();
-    }
-
-    static void place(int32_t figure, float x, float y, int32_t player, int32_t placeCode)
-    {
-        CGroundFigure& f = g_groundFigures[figure];
-        f.mf_x = x;
-        f.mf_y = y;
-        f.mi_player = player;
-        f.mi_place = placeCode;
-        f.mi_state = kFigureStanding;
-    }
-
-    CDeliveryState& d() { return match->mc_delivery; }
-
-    bool hasText(const char* text) const
-    {
-        for (const CViewEvent& e : g_matchViewEvents.mvo_events)
-            if (e.mi_kind == kViewEventText && e.ms_text == text)
-                return true;
-        return false;
-    }
-
-private:
-    std::vector<CMatch*> m_matches;
-    int m_stepped = 0;
 };
 
 struct Ends {
