@@ -333,6 +333,7 @@ void profileScreen_enter()
         g_profileDrawList.clear();
         return;
     }
+    logMessage("Player profile: player %d", g_selectedPlayer);
     w.picture = createPlayerPictureSprite(g_selectedPlayer, 116, 116);
     g_profilePictureShown = w.picture != nullptr ? 1 : 0;
     createWidgets(w, *p);

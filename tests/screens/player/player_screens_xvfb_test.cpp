@@ -1,6 +1,8 @@
 // The player screens played whole in a virtual display: a new career, the
 // search's Players view, a player's profile on each tab, the Actions menu's
-// comparison, and a criteria search whose first row opens its profile.
+// comparison, a criteria search whose first row opens its profile, and a
+// profile opened from a player's link in a news story.
+#include "app/xvfb_match_day.h"
 #include "app/xvfb_session.h"
 
 #include <string>
@@ -99,16 +101,49 @@ const char* const kProfileSteps =
     "click 512 751\n"
     "click 512 751\n";
 
-using PlayerScreensXvfb = xvfb::SessionTest;
+// A career saved on its match day loads onto the news, whose story on show
+// names players (the days before the match were played). The story's first
+// player link, found by its centre in the log ("1:<player>@x,y"), is
+// clicked: that player's profile opens; "<<<" goes back to the news.
+const char* const kProfileFromTheNews = R"SH(
+wait_log 'Screen 103'
+click 522 661; pause 1
+click 307 445
+wait_log 'Loaded saved game' 90
+wait_log 'Screen 105' 30
+pause 1
+link=$(grep 'Story of message' "$LOG" | tail -1 | grep -o ' 1:[0-9]*@[0-9]*,[0-9]*' | head -1)
+[ -n "$link" ] || fail 'no player link in the story on show'
+player=${link#* 1:}; player=${player%@*}
+echo "$player" > "${LOG%/*}/linked_player"
+xy=${link#*@}
+click "${xy%,*}" "${xy#*,}"
+wait_log 'Screen 106' 20
+pause 1
+shot profile_from_news
+click 395 747
+wait_log_count 'Screen 105' 2 20
+)SH";
 
-// Opening a profile from a player's hot link in the news needs a news item
-// that names a player; a new career's first news (squad requests, schedules)
-// names none, and reaching one means playing days of matches first.
+using PlayerScreensXvfb = xvfb::MatchDayTest;
+
 TEST_F(PlayerScreensXvfb, ProfileFromANewsHotLink)
 {
-    GTEST_SKIP() << "A new career's first news items name no player, so there is no player hot link to "
-                    "follow yet; the profile is reached from the search instead "
-                    "(PlayerScreensXvfb.SearchProfileTabsAndComparison)";
+    ASSERT_NO_FATAL_FAILURE(play("profile_from_news", kProfileFromTheNews, 240));
+    const xvfb::Run& run = day.run;
+    EXPECT_EQ(0, run.exitStatus) << day.tail();
+    const std::string linked = xvfb::readText(run.home / "linked_player");
+    ASSERT_FALSE(linked.empty()) << day.tail();
+    const int player = std::stoi(linked);
+    // The profile that opened is the linked player's (the screen logs its
+    // player as it opens, before the screen's own line).
+    const size_t opened = run.log.find("Screen 106");
+    ASSERT_NE(std::string::npos, opened) << day.tail();
+    const size_t shown = run.log.rfind("Player profile: ", opened);
+    ASSERT_NE(std::string::npos, shown) << day.tail();
+    EXPECT_EQ("Player profile: player " + std::to_string(player),
+              run.log.substr(shown, run.log.find('\n', shown) - shown));
+    EXPECT_EQ(std::string::npos, run.log.find("who does not exist")) << day.tail();
 }
 
 TEST_F(PlayerScreensXvfb, SearchProfileTabsAndComparison)
