@@ -24,7 +24,7 @@
 #include "people/playing_xi.h"
 #include "people/transfers.h"
 #include "gui/popup.h"
-#include "gui/sprite.h"
+#include "gui/sprite_table.h"
 #include "gui/window.h"
 #include "gui/toolkit_context.h"
 #include "screens/club/club_screen.h"
@@ -1150,44 +1150,15 @@ TEST_F(ClubScreen, OverlayLabelsOfEachTab)
 
 namespace {
 
-// A sprite table for the club screen's pictures, put back when done.
-class SpriteTable {
-public:
-    SpriteTable() : m_saved(g_application)
-    {
-        for (int i = 0; i < 210; ++i)
-            m_application.mvp_sprites.push_back(new CSprite);
-        g_application = &m_application;
-    }
-    ~SpriteTable()
-    {
-        for (CSprite* s : m_application.mvp_sprites)
-            delete s;
-        m_application.mvp_sprites.clear();
-        g_application = m_saved;
-    }
-    // The sprite-table index of the front sprite at (x, y), -1 for none.
-    int at(const CDrawList& list, int x, int y) const
-    {
-        for (const CDrawSpriteItem& item : list.frontSprites())
-            if (item.x == x && item.y == y)
-                for (size_t i = 0; i < m_application.mvp_sprites.size(); ++i)
-                    if (m_application.mvp_sprites[i] == item.sprite)
-                        return static_cast<int>(i);
-        return -1;
-    }
-
-private:
-    CApplication m_application;
-    CApplication* m_saved;
-};
+// The size of the sprite table the club screen's pictures are drawn from.
+constexpr int kClubSprites = 210;
 
 } // namespace
 
 // The key under the squad table: each icon with its label beside it.
 TEST_F(ClubScreen, KeyIconsWithTheirLabels)
 {
-    SpriteTable sprites;
+    SpriteTable sprites(kClubSprites);
     teamScreen_enter();
     teamScreen_draw();
     const CDrawTextItem* key = textAt(g_teamScreenDrawList, 240, 635);
@@ -1217,7 +1188,7 @@ TEST_F(ClubScreen, KeyIconsWithTheirLabels)
 // figure, the name's colour and the picture that says why he cannot play.
 TEST_F(ClubScreen, TeamSheetSlotsByAvailability)
 {
-    SpriteTable sprites;
+    SpriteTable sprites(kClubSprites);
     enum Kind { Fit, Injured, Duty, League500, League501, Rested, Foreigner, Inactive };
     const struct {
         Kind kind;
@@ -1682,7 +1653,7 @@ TEST_F(ClubScreen, EveryWidgetWhereItIsMade)
 // and the words for the day's weather.
 TEST_F(ClubScreen, InformationLabelsAndTheForecastRows)
 {
-    SpriteTable sprites;
+    SpriteTable sprites(kClubSprites);
     std::vector<CWeatherRegion> savedRegions;
     savedRegions.swap(db_weatherRegions);
     CWeatherRegion region;
@@ -1767,7 +1738,7 @@ TEST_F(ClubScreen, InformationLabelsAndTheForecastRows)
 // The date and the clock in the corner when the application shows them.
 TEST_F(ClubScreen, DateAndClockInTheCorner)
 {
-    SpriteTable sprites;
+    SpriteTable sprites(kClubSprites);
     g_application->mb_showDate = 1;
     teamScreen_enter();
     teamScreen_draw();
@@ -2688,7 +2659,7 @@ TEST_F(ClubScreen, TeamSelectionFramePanelsAndTitles)
 // he is inactive.
 TEST_F(ClubScreen, DraggedPlayerBoxItemByItem)
 {
-    SpriteTable sprites;
+    SpriteTable sprites(kClubSprites);
     const int32_t savedPlayer = g_dragPlayer;
     g_dragging = 1;
     g_dragPlayer = 7;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <set>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -34,6 +33,7 @@
 #include "gui/draw_list_probe.h"
 #include "gui/popup.h"
 #include "gui/sprite.h"
+#include "gui/sprite_table.h"
 #include "gui/shell_fixture.h"
 #include "people/country.h"
 #include "people/national_selection.h"
@@ -45,6 +45,7 @@
 #include "stats/player_rankings.h"
 #include "screens/country/country_lists.h"
 #include "screens/country/country_screen.h"
+#include "screens/country/country_screen_fixture.h"
 #include "screens/country/country_screen_parts.h"
 #include "screens/records/records_screen.h"
 #include "screens/club/club_screen.h"
@@ -52,27 +53,15 @@
 
 namespace {
 
-class CountryScreen : public ShellTest {
+class CountryScreen : public CountryScreenFixture {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
-        m_saved = g_cricket;
-        g_cricket = &m_game;
-        m_game.mi_gameMode = kGameModeTournamentCareer;
-        char folder[] = "/tmp/kestrove_country_XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(folder));
-        m_folder = folder;
-        ASSERT_TRUE(loadDefaultWorld(folder, 21));
-        db_coaches.clear();
-        db_coaches.emplace_back();
-        db_coaches[0].mi_id = 900;
-        db_coaches[0].mb_careerCoach = 1;
-        db_coaches[0].mi_countryPost = 2;
-        snprintf(db_coaches[0].ms_firstName, sizeof db_coaches[0].ms_firstName, "Pat");
-        snprintf(db_coaches[0].ms_surname, sizeof db_coaches[0].ms_surname, "Coach");
-        m_game.mi_userCoach = 0;
-        m_game.mi_userTeam = 2;
+        CountryScreenFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        // Side 2 starts with no squad, eleven or roles in the twenty-over
+        // format, and its squad unconfirmed.
         CCountry& side = country(2);
         side.mi_squadType = 6;
         side.mb_squadConfirmed[3] = 0;
@@ -81,28 +70,7 @@ protected:
             slot = -1;
         for (int32_t& slot : side.mi_roleSlots[2])
             slot = -1;
-        g_countryScreenPage = kCountryPageTeamSelection;
-        g_countryLastShownId = 0;
-        g_countryListScrollBar = nullptr;
-        startLogCapture();
     }
-    void TearDown() override
-    {
-        countryScreen_leave();
-        stopLogCapture();
-        g_popupMessages.clear();
-        db_coaches.clear();
-        // The default world each test loads goes with it.
-        resetForLoad();
-        g_cricket = m_saved;
-        if (!m_folder.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(m_folder, ignored);
-        }
-        ShellTest::TearDown();
-    }
-    std::string m_folder;
-    static CCountry& country(int32_t id) { return db_countries[static_cast<size_t>(getCountryIndex(id))]; }
     // Side 2's only fixture, at home to side 3 on day 3 of the season (today
     // is day 0), at the first ground, renamed with a long name.
     CFixture longGroundFixture()
@@ -129,22 +97,6 @@ protected:
                 return true;
         return false;
     }
-    void mouse(int x, int y, bool left, bool right = false)
-    {
-        m_window->mi_mouseX = x;
-        m_window->mi_mouseY = y;
-        m_window->mb_leftButton = left ? 1 : 0;
-        m_window->mb_rightButton = right ? 1 : 0;
-        countryScreen_update();
-    }
-    void click(CGUIObject* widget)
-    {
-        widget->mi_state = GUI_CLICKED;
-        countryScreen_update();
-    }
-
-    CCricket m_game;
-    CCricket* m_saved = nullptr;
 };
 
 TEST_F(CountryScreen, SquadFromThePoolAndTheElevenByDragging)
@@ -1895,44 +1847,15 @@ TEST_F(CountryScreen, SquadInformationLeftOffForATournamentFixture)
 
 namespace {
 
-// A sprite table standing in for the game's pictures, put back when done.
-class SpriteTable {
-public:
-    SpriteTable() : m_saved(g_application)
-    {
-        for (int i = 0; i < 300; ++i)
-            m_application.mvp_sprites.push_back(new CSprite);
-        g_application = &m_application;
-    }
-    ~SpriteTable()
-    {
-        for (CSprite* s : m_application.mvp_sprites)
-            delete s;
-        m_application.mvp_sprites.clear();
-        g_application = m_saved;
-    }
-    // The table index of the front sprite at (x, y), -1 for none.
-    int at(const CDrawList& list, int x, int y) const
-    {
-        for (const CDrawSpriteItem& item : list.frontSprites())
-            if (item.x == x && item.y == y)
-                for (size_t i = 0; i < m_application.mvp_sprites.size(); ++i)
-                    if (m_application.mvp_sprites[i] == item.sprite)
-                        return static_cast<int>(i);
-        return -1;
-    }
-
-private:
-    CApplication m_application;
-    CApplication* m_saved;
-};
+// The size of the sprite table the country screen's pictures are drawn from.
+constexpr int kCountrySprites = 300;
 
 } // namespace
 
 // The side's name and logo head every page.
 TEST_F(CountryScreen, SideNameAndLogoInTheHeader)
 {
-    SpriteTable sprites;
+    SpriteTable sprites(kCountrySprites);
     g_selectedCountry = 2;
     countryScreen_enter();
     countryScreen_draw();
@@ -2509,15 +2432,7 @@ public:
     CountrySprites(const CountrySprites&) = delete;
     CountrySprites& operator=(const CountrySprites&) = delete;
     // The sprite-table index of the front sprite at (x, y), -1 for none.
-    int at(int x, int y) const
-    {
-        for (const CDrawSpriteItem& item : g_countryDrawList.frontSprites())
-            if (item.x == x && item.y == y)
-                for (size_t i = 0; i < m_application.mvp_sprites.size(); ++i)
-                    if (m_application.mvp_sprites[i] == item.sprite)
-                        return static_cast<int>(i);
-        return -1;
-    }
+    int at(int x, int y) const { return spriteIndexAt(g_countryDrawList, m_application.mvp_sprites, x, y); }
 
 private:
     CApplication& m_application;

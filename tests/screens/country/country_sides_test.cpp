@@ -6,8 +6,6 @@
 // opens on the country screen with that side shown.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,7 +16,6 @@
 #include "career/day_simulation.h"
 #include "competitions/fixture.h"
 #include "data/date.h"
-#include "data/default_world.h"
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "gui/draw_list_probe.h"
@@ -29,62 +26,16 @@
 #include "match/match_types.h"
 #include "people/country.h"
 #include "people/national_selection.h"
-#include "platform/log.h"
-#include "save/save_game.h"
 #include "screens/country/country_screen.h"
+#include "screens/country/country_screen_fixture.h"
 #include "screens/country/country_screen_parts.h"
 #include "world/cricket.h"
 #include "world/shell_seam.h"
 
 namespace {
 
-class CountrySides : public ShellTest {
+class CountrySides : public CountryScreenFixture {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        m_saved = g_cricket;
-        g_cricket = &m_game;
-        m_game.mi_gameMode = kGameModeTournamentCareer;
-        char folder[] = "/tmp/kestrove_country_sides_XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(folder));
-        m_folder = folder;
-        ASSERT_TRUE(loadDefaultWorld(folder, 21));
-        db_coaches.clear();
-        db_coaches.emplace_back();
-        db_coaches[0].mi_id = 900;
-        db_coaches[0].mb_careerCoach = 1;
-        db_coaches[0].mi_countryPost = 2;
-        snprintf(db_coaches[0].ms_firstName, sizeof db_coaches[0].ms_firstName, "Pat");
-        snprintf(db_coaches[0].ms_surname, sizeof db_coaches[0].ms_surname, "Coach");
-        m_game.mi_userCoach = 0;
-        m_game.mi_userTeam = 2;
-        g_countryScreenPage = kCountryPageTeamSelection;
-        g_countryLastShownId = 0;
-        g_countryListScrollBar = nullptr;
-        startLogCapture();
-    }
-    void TearDown() override
-    {
-        countryScreen_leave();
-        installShellSeam(nullptr);
-        stopLogCapture();
-        g_popupMessages.clear();
-        g_dayFixtureQueue.clear();
-        g_todaysFixtures.clear();
-        g_dayFixtureCursor = 0;
-        db_coaches.clear();
-        resetForLoad();
-        g_cricket = m_saved;
-        if (!m_folder.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(m_folder, ignored);
-        }
-        ShellTest::TearDown();
-    }
-
-    static CCountry& country(int32_t id) { return db_countries[static_cast<size_t>(getCountryIndex(id))]; }
-
     // The first senior sides other than side 2, in table order.
     static std::vector<int32_t> opponents(size_t count)
     {
@@ -147,24 +98,6 @@ protected:
         }
         return "<none>";
     }
-
-    void mouse(int x, int y, bool left, bool right = false)
-    {
-        m_window->mi_mouseX = x;
-        m_window->mi_mouseY = y;
-        m_window->mb_leftButton = left ? 1 : 0;
-        m_window->mb_rightButton = right ? 1 : 0;
-        countryScreen_update();
-    }
-    void click(CGUIObject* widget)
-    {
-        widget->mi_state = GUI_CLICKED;
-        countryScreen_update();
-    }
-
-    std::string m_folder;
-    CCricket m_game;
-    CCricket* m_saved = nullptr;
 };
 
 // Side 2's season: beaten away and winning away, beaten at home and winning
