@@ -1,6 +1,10 @@
 #include "gui/popup.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+
+#include <SDL/SDL_ttf.h>
 
 #include "gui/draw.h"
 #include "gui/toolkit_context.h"
@@ -17,7 +21,43 @@ int g_popupAnswer = 0;
 
 namespace {
 const int kAnswers[5] = {POPUP_ANSWER_OK, POPUP_ANSWER_OK2, POPUP_ANSWER_CANCEL, POPUP_ANSWER_YES, POPUP_ANSWER_NO};
+
+// The box's usual height, its buttons' place in its body and where its text
+// starts below its top.
+constexpr int kPopupHeight = 150;
+constexpr int kPopupButtonsY = 80;
+constexpr int kPopupTextTop = 45;
+
+// The text on show set whole above the buttons: a text of more lines than
+// the usual box holds (a long message naming a damaged table) moves the
+// buttons down under its last line and grows the box with them; a short one
+// has the usual box.
+void fitPopupToText()
+{
+    const CToolkitContext* context = toolkitContext();
+    TTF_Font* font = context ? context->map_fonts[0] : nullptr;
+    int buttonsY = kPopupButtonsY;
+    if (font) {
+        int spaceWidth = 0;
+        int spaceHeight = 0;
+        TTF_SizeText(font, " ", &spaceWidth, &spaceHeight);
+        auto measure = [font](const std::string& word) {
+            int w = 0;
+            int h = 0;
+            TTF_SizeText(font, word.c_str(), &w, &h);
+            return w;
+        };
+        const int lines = static_cast<int>(
+            wrapTextLines(g_popupText, g_popupDialog->mi_w - 20, 1, spaceWidth, measure).size());
+        const int textBottom = kPopupTextTop + lines * TTF_FontLineSkip(font);
+        buttonsY = std::max(kPopupButtonsY, textBottom - g_popupDialog->mi_titleHeight);
+    }
+    g_popupDialog->mi_h = kPopupHeight + buttonsY - kPopupButtonsY;
+    for (CButton* button : g_popupButtons)
+        if (button)
+            button->mi_y = buttonsY;
 }
+} // namespace
 
 bool popupOpen()
 {
@@ -70,6 +110,7 @@ void showNextPopup()
         g_popupKind = message.mi_kind;
         snprintf(g_popupText, sizeof g_popupText, "%s", message.ms_text);
         if (g_popupDialog) {
+            fitPopupToText();
             g_popupDialog->show();
             for (int b = 0; b < 5; ++b) {
                 if (!g_popupButtons[b])
@@ -122,7 +163,7 @@ void drawPopupText()
     const CToolkitContext* context = toolkitContext();
     if (!g_popupDialog || !context)
         return;
-    drawWrappedText(g_window, g_popupDialog->mi_x + 10, g_popupDialog->mi_y + 45,
+    drawWrappedText(g_window, g_popupDialog->mi_x + 10, g_popupDialog->mi_y + kPopupTextTop,
                     g_popupDialog->mi_x + g_popupDialog->mi_w - 10, 1, 2, context->map_fonts[0], "%s",
                     g_popupText);
 }
@@ -131,7 +172,7 @@ void createPopupDialog(CWidgetBlock* block)
 {
     deletePopupDialog();
     g_popupDialog = new CDialog;
-    g_popupDialog->setRect(292, 324, 440, 150);
+    g_popupDialog->setRect(292, 324, 440, kPopupHeight);
     g_popupDialog->setCaption("Kestrove");
     g_popupDialog->mb_visible = 0;
     g_popupDialog->mb_modal = 1;
@@ -143,7 +184,11 @@ void createPopupDialog(CWidgetBlock* block)
         int x;
         int y;
     };
-    const Placement placements[5] = {{"OK", 150, 80}, {"OK", 60, 80}, {"Cancel", 240, 80}, {"Yes", 60, 80}, {"No", 240, 80}};
+    const Placement placements[5] = {{"OK", 150, kPopupButtonsY},
+                                     {"OK", 60, kPopupButtonsY},
+                                     {"Cancel", 240, kPopupButtonsY},
+                                     {"Yes", 60, kPopupButtonsY},
+                                     {"No", 240, kPopupButtonsY}};
     for (int b = 0; b < 5; ++b) {
         CButton* button = new CButton;
         button->setRect(placements[b].x, placements[b].y, 110, 23);

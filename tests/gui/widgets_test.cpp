@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL/SDL_ttf.h>
+
 #include "gui/buttons.h"
 #include "gui/dialog.h"
 #include "gui/edit_text.h"
@@ -2590,6 +2592,74 @@ TEST_F(WidgetTest, EachPopUpKindShowsItsButtonsAndGivesTheirAnswers)
     EXPECT_FALSE(popupOpen());
     g_popupMessages.clear();
     g_popupAnswer = savedAnswer;
+    deletePopupDialog();
+}
+
+// A text of more lines than the box holds above its buttons (the word on a
+// damaged database runs to five) is set whole: the buttons move down under
+// its last line, the least that fits, and the box grows with them; the next
+// short text has the usual box, buttons at 80, again.
+TEST_F(WidgetTest, ALongPopUpTextIsSetWholeAboveItsButtons)
+{
+    CWidgetBlock panel;
+    panel.mp_skin = &m_skin;
+    panel.mb_isNavigationPanel = 1;
+    createPopupDialog(&panel);
+    const int lineSkip = TTF_FontLineSkip(m_application->map_fonts[0]);
+    // The rows of the screen, in the box's band, on which the text set a
+    // pixel.
+    auto litRows = [this] {
+        std::vector<int> rows;
+        for (int y = 0; y < 768; ++y)
+            for (int x = g_popupDialog->mi_x; x < g_popupDialog->mi_x + g_popupDialog->mi_w; ++x) {
+                const SDL_Color c = pixel(x, y);
+                if (c.r || c.g || c.b) {
+                    rows.push_back(y);
+                    break;
+                }
+            }
+        return rows;
+    };
+    const struct {
+        const char* text;
+        int kind;
+        std::vector<int> shown;
+    } cases[] = {
+        {"The game database could not be loaded (db010105.dbj is damaged: 8 records could not be read), so a new "
+         "game cannot start. Please reinstall the game's database.",
+         POPUP_OK, {0}},
+        {"Illegal team selection. Please select 11 fit players, then assign a captain, wicket keeper and two "
+         "opening bowlers, or the match cannot start today in the tournament's first round of the group stage",
+         POPUP_YES_NO, {3, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        postPopupMessage(c.text, c.kind);
+        showNextPopup();
+        ASSERT_TRUE(popupOpen());
+        clearScreen();
+        drawPopupText();
+        const std::vector<int> rows = litRows();
+        ASSERT_FALSE(rows.empty());
+        for (int b : c.shown) {
+            const CButton& button = *g_popupButtons[b];
+            const int top = g_popupDialog->mi_y + g_popupDialog->mi_titleHeight + button.mi_y;
+            EXPECT_GT(button.mi_y, 80) << "the usual place lies on the text";
+            EXPECT_LT(rows.back(), top) << "text on the button " << b;
+            EXPECT_GE(rows.back(), top - lineSkip) << "the button stands a line or more below the text";
+            EXPECT_LE(top + button.mi_h, g_popupDialog->mi_y + g_popupDialog->mi_h - kDialogBottomBand)
+                << "the button outside the box";
+        }
+        g_popupButtons[c.shown[0]]->mi_state = GUI_CLICKED;
+        handlePopupButtons();
+        ASSERT_FALSE(popupOpen());
+    }
+    postPopupMessage("Game saved", POPUP_OK);
+    showNextPopup();
+    EXPECT_EQ(150, g_popupDialog->mi_h);
+    for (int b = 0; b < 5; ++b)
+        EXPECT_EQ(80, g_popupButtons[b]->mi_y) << b;
+    g_popupMessages.clear();
     deletePopupDialog();
 }
 
