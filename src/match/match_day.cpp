@@ -160,12 +160,11 @@ void postBattingMilestones(CMatch& m, int32_t ballInnings)
 // (a plan that keeps to them, or a table without one, is left alone), so
 // that play does not stop at his first ball. The plan he was on is kept as
 // the user's own, to be given back once the restrictions allow it; a plan
-// already kept is not replaced. Returns the places moved, with the plan
-// each was moved off.
+// already kept is not replaced. Returns the plans moved off, by name, with
+// the bowler's surname.
 struct MovedPlan {
-    int32_t slot;
-    int32_t position;
-    int32_t own;
+    std::string plan;
+    std::string bowler;
 };
 
 std::vector<MovedPlan> keepPlansToRestrictions(CMatch& m, int32_t slot)
@@ -178,8 +177,10 @@ std::vector<MovedPlan> keepPlansToRestrictions(CMatch& m, int32_t slot)
     // field.
     CMatchPlayer& entry = m.sheetOf(m.currentInnings().mi_fieldingTeam).mc_players[slot];
     for (int32_t position = 0; position < 11; ++position) {
-        if (!m.bowlPlanAgainst(slot, position) || m.canUseBowlPlan(slot, position))
+        const CBowlPlan* own = m.bowlPlanAgainst(slot, position);
+        if (!own || m.canUseBowlPlan(slot, position))
             continue;
+        const std::string ownName(own->ms_name, strnlen(own->ms_name, sizeof own->ms_name));
         const int32_t kept = entry.mi_bowlPlans[position];
         bool found = false;
         for (int32_t plan = 0; !found; ++plan) {
@@ -197,48 +198,38 @@ std::vector<MovedPlan> keepPlansToRestrictions(CMatch& m, int32_t slot)
                    entry.mi_bowlPlans[position]);
         if (entry.ownBowlPlan(position) >= 0)
             continue;
-        if (entry.keepOwnBowlPlan(position, kept))
-            moved.push_back({slot, position, kept});
-        else
+        if (entry.keepOwnBowlPlan(position, kept)) {
+            // A plan was found for him, so he is a player of the table.
+            const CPlayer& bowler = db_players[static_cast<size_t>(checkPlayerNumber(entry.mi_player))];
+            moved.push_back({ownName, std::string(bowler.ms_surname, strnlen(bowler.ms_surname,
+                                                                             sizeof bowler.ms_surname))});
+        } else {
             logMessage("Bowler %d against position %d: plan %d is past the plans that can be given back", slot,
                        position, kept);
+        }
     }
     return moved;
 }
 
 // The note of the plans moved: one line a plan the user had set, with the
 // surnames of the bowlers who were on it, in the order of the sheet.
-std::vector<std::string> movedPlansNote(const CMatch& m, const std::vector<MovedPlan>& moved)
+std::vector<std::string> movedPlansNote(const std::vector<MovedPlan>& moved)
 {
-    std::vector<std::string> names;
+    std::vector<std::string> lines;
     std::vector<std::vector<std::string>> bowlers;
-    const CMatchSide& side = m.sheetOf(m.currentInnings().mi_fieldingTeam);
     for (const MovedPlan& move : moved) {
-        const CMatchPlayer& entry = side.mc_players[move.slot];
-        if (db_players.empty())
-            break;
-        const CPlayer& bowler = db_players[static_cast<size_t>(checkPlayerIndex(entry.mi_player))];
-        // The bowler's class table, as his plans are read.
-        const std::vector<CBowlPlan>* table = g_curBowlPlans[std::clamp(bowlerClassOfType(bowler.mi_bowlingType), 0, 2)];
-        if (!table || move.own < 0 || static_cast<size_t>(move.own) >= table->size())
-            continue;
-        const CBowlPlan& plan = (*table)[static_cast<size_t>(move.own)];
-        const std::string name(plan.ms_name, strnlen(plan.ms_name, sizeof plan.ms_name));
-        const std::string surname(bowler.ms_surname, strnlen(bowler.ms_surname, sizeof bowler.ms_surname));
-        const size_t at = static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin());
-        if (at == names.size()) {
-            names.push_back(name);
+        const size_t at = static_cast<size_t>(std::find(lines.begin(), lines.end(), move.plan) - lines.begin());
+        if (at == lines.size()) {
+            lines.push_back(move.plan);
             bowlers.emplace_back();
         }
-        if (std::find(bowlers[at].begin(), bowlers[at].end(), surname) == bowlers[at].end())
-            bowlers[at].push_back(surname);
+        if (std::find(bowlers[at].begin(), bowlers[at].end(), move.bowler) == bowlers[at].end())
+            bowlers[at].push_back(move.bowler);
     }
-    std::vector<std::string> lines;
-    for (size_t k = 0; k < names.size(); ++k) {
-        std::string line = names[k] + ":";
+    for (size_t k = 0; k < lines.size(); ++k) {
+        lines[k] += ":";
         for (size_t b = 0; b < bowlers[k].size(); ++b)
-            line += (b == 0 ? " " : ", ") + bowlers[k][b];
-        lines.push_back(line);
+            lines[k] += (b == 0 ? " " : ", ") + bowlers[k][b];
     }
     return lines;
 }
@@ -575,7 +566,7 @@ void keepOpeningPlansToRestrictions(CMatch& m)
     }
     if (moved.empty())
         return;
-    m.mvs_movedPlans = movedPlansNote(m, moved);
+    m.mvs_movedPlans = movedPlansNote(moved);
     m.mb_movedPlansUntold = 1;
     logMessage("%zu bowling plans set aside for the fielding restrictions of match %d", moved.size(), m.mi_id);
     for (const std::string& line : m.mvs_movedPlans)
