@@ -294,6 +294,21 @@ over_and_change() {
 # Clicks (x, y) until the log shows "Screen N" once more, answering what is
 # on show before each try.
 go_to() { until_logged "Screen $1" 10 50 answer_and_click "$2" "$3" || fail "go_to $1"; }
+# Whether the coach's side is in the field, as the match screen last logged
+# it (as it opened, and as the next innings began).
+coach_fields() { grep "^Match screen: the coach's side " "$LOG" | tail -n 1 | grep -q ' fields$'; }
+# Into the field: when the coach's side bats first, its innings is played
+# through at the fastest pace and the next innings begun.
+into_the_field() {
+  coach_fields && return 0
+  pace 8
+  play_until 1045
+  click 940 745
+  wait_log 'the next innings begins'
+  pace 0
+  pause 1
+  answer_all
+}
 # Called when the user's match starts and when its second innings starts,
 # with "toss" or "second": a test may give it its own steps.
 powerplay_hook() { :; }

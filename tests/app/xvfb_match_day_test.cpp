@@ -168,8 +168,8 @@ std::string fieldDropsFunction(const std::map<std::string, FieldDrops>& drops)
 
 // In the powerplay of the innings the user's side fields, for the plans of
 // the bowler on strike against batsman 1 and batsman 2 (spots (95, 321) and
-// (95, 361); spot 2 lies on no control while the user bats): the plan
-// editor, "Field Editor" (702, 467), the field dumped ("z") and dropped on
+// (95, 361); nothing while the match screen's log says the user bats): the
+// plan editor, "Field Editor" (702, 467), the field dumped ("z") and dropped on
 // the places field_drops gives, dumped after each drop; the field named in
 // its box (620, 688) and kept ("Done" (880, 688)), the plan named (297, 171)
 // and saved ("Done" (905, 688)). Then a ball: the fielding restrictions'
@@ -184,9 +184,9 @@ clear_box() { click "$1" "$2"; for i in $(seq 1 30); do key BackSpace; done; }
 powerplay_done=0
 edit_plan_field() {
   opened_before=$(grep -c 'Bowl plan editor opened' "$LOG")
+  coach_fields || return 1
   click 95 "$1"
-  sleep 2
-  [ "$(grep -c 'Bowl plan editor opened' "$LOG")" -gt "$opened_before" ] || return 1
+  wait_log_count 'Bowl plan editor opened' $((opened_before + 1)) 20
   click 702 467
   wait_log_count 'Field editor opened on' $((edits + 1)) 20
   edits=$((edits + 1))

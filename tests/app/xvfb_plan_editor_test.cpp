@@ -24,9 +24,8 @@ namespace {
 // and the team sheet to the pre-match screen, the toss (the user bowls when
 // he wins it) and "Continue". The match is played ball by ball. When the
 // user's side bats first, the first innings is played through at the
-// fastest pace and the editors are used at the start of the second. Plan
-// spot 2 (95, 361) opens the editor only in the fielding view and lies on
-// no control in the batting view; "Cancel" is at (755, 688).
+// fastest pace and the editors are used at the start of the second (which
+// side fields is read from the match screen's log).
 const char* const kToFieldingMatch = R"SH(
 to_team_sheet
 continue_until 117
@@ -36,19 +35,7 @@ pause 1
 watch_nothing
 answer_all
 pace 0
-click 95 361
-sleep 2
-if grep -q 'Bowl plan editor opened' "$LOG"; then
-  click 755 688
-else
-  pace 8
-  play_until 1045
-  click 940 745
-  wait_log 'the next innings begins'
-  pace 0
-  pause 1
-  answer_all
-fi
+into_the_field
 shot fielding
 )SH";
 

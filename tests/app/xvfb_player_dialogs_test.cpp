@@ -62,9 +62,8 @@ wait_log 'Screen 123' 30
 )SH";
 
 // In the field (the user bowls when he wins the toss; when his side bats
-// first its innings is played through: plan spot 2 (95, 361) opens the plan
-// editor only in the fielding view, "Cancel" (755, 688) closes it), one over
-// is bowled and "Change Bowler" (90, 621) opens the prompt; its rows are
+// first, as the match screen's log says, its innings is played through), one
+// over is bowled and "Change Bowler" (90, 621) opens the prompt; its rows are
 // pressed from the top until one is refused as the bowler of the last over,
 // and the dialog is photographed with the reason on it. The bowler due is
 // then confirmed with Return.
@@ -73,19 +72,7 @@ pause 1
 watch_nothing
 answer_all
 pace 0
-click 95 361
-sleep 2
-if grep -q 'Bowl plan editor opened' "$LOG"; then
-  click 755 688
-else
-  pace 8
-  play_until 1045
-  click 940 745
-  wait_log 'the next innings begins'
-  pace 0
-  pause 1
-  answer_all
-fi
+into_the_field
 pace 1
 # A wicket stops the over short: the main button again until the over is
 # done and "Change Bowler" opens the prompt (at most three tries).

@@ -123,14 +123,10 @@ fastest() { pace 8; }
 slowest() { pace 0; }
 )SH";
 
-// Which side the user takes first is the toss's: the plan spot (95, 361)
-// opens the editor only while he fields.
+// Which side the user takes first is the toss's, as the match screen's log
+// says.
 const char* const kPlay = R"SH(
-click 95 361
-sleep 2
-if grep -q 'Bowl plan editor opened' "$LOG"; then
-  click 755 688
-  pause 0.5
+if coach_fields; then
   field_part
   fastest
   play_until 1045

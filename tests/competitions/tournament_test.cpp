@@ -19,6 +19,7 @@
 #include "data/tables.h"
 #include "people/country.h"
 #include "people/player.h"
+#include "people/role_player.h"
 #include "people/staff.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -440,39 +441,10 @@ TEST_F(TournamentTest, ComputerRunEntrantsNameTheirSquadsAndTheUsersSideIsAsked)
         const char* roles = "kkbbbbbbbpppppssss";
         for (int k = 0; roles[k]; ++k) {
             const char role = roles[k];
-            const int32_t skill = 40 + (k * 13) % 50;
-            CPlayer p;
-            p.mi_id = static_cast<int32_t>(db_players.size());
-            std::snprintf(p.ms_surname, sizeof p.ms_surname, "Name%03d", p.mi_id);
-            std::snprintf(p.ms_firstName, sizeof p.ms_firstName, "First");
-            p.mi_nationality = country;
-            p.mi_secondNationality = -1;
-            p.mi_birthDay = 1;
-            p.mi_birthMonth = 1;
-            p.mi_birthYear = 1986;
-            const int32_t bat = role == 'b' || role == 'k' ? skill : skill / 3;
-            for (int32_t* v : {&p.mi_frontFoot, &p.mi_backFoot, &p.mi_offside, &p.mi_onside, &p.mi_vsPace,
-                               &p.mi_vsSpin})
-                *v = bat;
-            p.mi_baseBatting = bat;
-            p.mi_battingPotential = bat;
-            p.mi_keeper = role == 'k' ? 1 : 0;
-            p.mi_keepingCatching = role == 'k' ? skill : 10;
-            p.mi_keepingMovement = role == 'k' ? skill : 10;
-            p.mi_bowlingType = role == 'p' ? 1 : role == 's' ? 5 : 0;
-            const int32_t bowl = role == 'p' || role == 's' ? skill : 5;
-            p.mi_bowlSkill = p.mi_baseBowling = p.mi_consistency = p.mi_variation = p.mi_movement = bowl;
-            p.mi_fcPosition = role == 'b' ? 1 + k % 6 : role == 'k' ? 6 : 9;
-            p.mi_loPosition = p.mi_fcPosition;
-            p.mf_fitness = 100.0f;
-            p.mf_morale = 50.0f;
-            p.mf_battingForm = 50.0f;
-            p.mf_bowlingForm = 50.0f;
+            const int32_t id = addRolePlayer(role, 26, 40 + (k * 13) % 50, country, k);
             if (eleven.size() < 11)
-                eleven.push_back(p.mi_id);
-            db_players.push_back(p);
+                eleven.push_back(id);
         }
-        g_playerCount = static_cast<int32_t>(db_players.size());
         return eleven;
     };
     const auto ofCountry = [](const std::vector<int32_t>& squad, int32_t country) {

@@ -13,6 +13,7 @@
 #include "people/squad_selection.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "people/role_player.h"
 
 namespace {
 
@@ -60,40 +61,7 @@ protected:
     // 's' spinner; skill shifts every rating.
     static int32_t addPlayer(char role, int32_t age, int32_t skill, int32_t nationality = 5)
     {
-        CPlayer p;
-        const int32_t id = static_cast<int32_t>(db_players.size());
-        p.mi_id = id;
-        snprintf(p.ms_surname, sizeof p.ms_surname, "Name%03d", id);
-        snprintf(p.ms_firstName, sizeof p.ms_firstName, "First");
-        p.mi_nationality = nationality;
-        p.mi_secondNationality = -1;
-        p.mi_birthDay = 1;
-        p.mi_birthMonth = 1;
-        p.mi_birthYear = 2012 - age;
-        const int32_t bat = role == 'b' || role == 'k' ? skill : skill / 3;
-        for (int32_t* s : {&p.mi_frontFoot, &p.mi_backFoot, &p.mi_offside, &p.mi_onside, &p.mi_vsPace, &p.mi_vsSpin})
-            *s = bat;
-        p.mi_baseBatting = bat;
-        p.mi_battingPotential = bat;
-        p.mi_keeper = role == 'k' ? 1 : 0;
-        p.mi_keepingCatching = role == 'k' ? skill : 10;
-        p.mi_keepingMovement = role == 'k' ? skill : 10;
-        p.mi_bowlingType = role == 'p' ? 1 : role == 's' ? 5 : 0;
-        const int32_t bowl = role == 'p' || role == 's' ? skill : 5;
-        p.mi_bowlSkill = bowl;
-        p.mi_baseBowling = bowl;
-        p.mi_consistency = bowl;
-        p.mi_variation = bowl;
-        p.mi_movement = bowl;
-        p.mi_fcPosition = role == 'b' ? 1 + id % 6 : role == 'k' ? 6 : 9;
-        p.mi_loPosition = p.mi_fcPosition;
-        p.mf_fitness = 100.0f;
-        p.mf_morale = 50.0f;
-        p.mf_battingForm = 50.0f;
-        p.mf_bowlingForm = 50.0f;
-        db_players.push_back(p);
-        g_playerCount = static_cast<int32_t>(db_players.size());
-        return id;
+        return addRolePlayer(role, age, skill, nationality, static_cast<int32_t>(db_players.size()));
     }
     // A full senior stock: 3 keepers, 10 batsmen, 7 pace bowlers, 4 spinners.
     void seniorStock(int32_t age = 26)

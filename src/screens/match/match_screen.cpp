@@ -239,6 +239,7 @@ void matchScreen_enter()
         g_cricket->mb_autoSimulating = 0;
     g_viewedInnings = m->mi_curInnings;
     setMatchViewMode();
+    logCoachRole();
 
     const int32_t session = std::clamp(m->mi_sessionNo, 0, 15);
     // A fresh match gets its set-up step here, every match of the run (the

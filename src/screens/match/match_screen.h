@@ -82,6 +82,10 @@ void drawMatchHeader();
 
 // The view refresh and the player panel layouts.
 void setMatchViewMode();
+// Logs whether the coach's side fields or bats in the watched match, as the
+// view was set ("Match screen: the coach's side fields"); nothing for a
+// match without his side.
+void logCoachRole();
 void computePlanAllowed();
 void layoutScoreRowSpots();
 void hideScoreboardWidgets();

@@ -220,6 +220,13 @@ void drawMatchHeader()
 // ---------------------------------------------------------------------------
 // The view refresh
 
+void logCoachRole()
+{
+    const CMatch* m = watchedMatch();
+    if (m && (m->mb_userSide1 || m->mb_userSide2))
+        logMessage("Match screen: the coach's side %s", g_userRole == USER_FIELDING ? "fields" : "bats");
+}
+
 void setMatchViewMode()
 {
     CMatch* watched = watchedMatch();

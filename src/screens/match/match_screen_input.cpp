@@ -282,6 +282,7 @@ bool handleScreenWidgets()
             showWidget(g_autoplayButton, true);
             showWidget(g_newBallButton, false);
             setMatchViewMode();
+            logCoachRole();
             g_redrawRequested = true;
         }
         if (state == kStateMatchOver || state == kStateCloseOfPlay)
