@@ -551,7 +551,7 @@ void fixtureDutyAndSquadKind(int32_t compo, int32_t homeSide, int32_t side, int3
     }
 }
 
-int32_t fixtureSquadKind(const CFixture& f, int32_t side)
+void fixtureDutyAndSquadKind(const CFixture& f, int32_t side, int32_t& duty, int32_t& squadKind)
 {
     // A series is hosted by its tour's host, who names the home Test squad.
     int32_t host = f.mi_homeTeam;
@@ -560,8 +560,13 @@ int32_t fixtureSquadKind(const CFixture& f, int32_t side)
         if (ti >= 0 && static_cast<size_t>(ti) < db_tours.size())
             host = db_tours[static_cast<size_t>(ti)].mi_host;
     }
-    int32_t duty = 2, squadKind = -1;
     fixtureDutyAndSquadKind(f.mi_compo, host, side, duty, squadKind);
+}
+
+int32_t fixtureSquadKind(const CFixture& f, int32_t side)
+{
+    int32_t duty = 2, squadKind = -1;
+    fixtureDutyAndSquadKind(f, side, duty, squadKind);
     return squadKind;
 }
 
@@ -645,8 +650,7 @@ bool walkQueue(CCricket& game)
         if (e.first >= 0 && static_cast<size_t>(e.first) < g_todaysFixtures.size()) {
             const CFixture& f = g_todaysFixtures[static_cast<size_t>(e.first)];
             int32_t duty = 2, squadKind = -1;
-            fixtureDutyAndSquadKind(f.mi_compo, f.mi_homeTeam, e.second, duty, squadKind);
-            squadKind = fixtureSquadKind(f, e.second);
+            fixtureDutyAndSquadKind(f, e.second, duty, squadKind);
             if (isDutyHandledByCoach(e.second, duty) && squadKind >= 0 && e.second < 1000) {
                 const int32_t ci = getCountryIndex(e.second);
                 if (ci >= 0 && static_cast<size_t>(ci) < db_countries.size() &&

@@ -108,9 +108,10 @@ void setMatchDayFlags(const CFixture& f);
 // The user's sides' duty of a fixture: 0 first-class or Test, 1 one-day,
 // 2 twenty-over, and the squad kind of an international side (-1 none).
 void fixtureDutyAndSquadKind(int32_t compo, int32_t homeSide, int32_t side, int32_t& duty, int32_t& squadKind);
+// The rule above for a fixture, a Test series hosted by its tour's host.
+void fixtureDutyAndSquadKind(const CFixture& f, int32_t side, int32_t& duty, int32_t& squadKind);
 // The squad kind an international side plays the fixture with (0 home Test,
-// 2 touring Test, 1 and 3 to 5 one-day, 6 twenty-over; -1 none): the rule
-// above, with a Test series hosted by its tour's host.
+// 2 touring Test, 1 and 3 to 5 one-day, 6 twenty-over; -1 none).
 int32_t fixtureSquadKind(const CFixture& f, int32_t side);
 
 // The autosave request of the day's end ("Autosave.scc" is written by the

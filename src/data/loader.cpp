@@ -477,6 +477,16 @@ void loadStep14()
     }
 }
 
+// Whether the rounds table gave the tournament any date: a round of a first
+// stage group, an extra round or a knockout round.
+bool hasRoundDates(const CTournament& t)
+{
+    return !t.mvo_extraRoundDates.empty() || !t.mvo_quarterFinalDates.empty() || !t.mvo_semiFinalDates.empty() ||
+           !t.mvo_finalDates.empty() ||
+           std::any_of(t.mvo_firstStage.begin(), t.mvo_firstStage.end(),
+                       [](const CTournamentGroup& g) { return !g.mvo_roundDates.empty(); });
+}
+
 // Why the load stops at step 17 (a world of players whose tournament rounds
 // are missing, give nothing or lost records, or leave a group of a visited
 // tournament without a round date, or whose tournament entrants would field
@@ -492,12 +502,7 @@ std::string loadStep17()
             why = "db281159.dbj is missing";
         else if (std::string loss = tableLoss(); !loss.empty())
             why = loss;
-        else if (std::none_of(db_tournaments.begin(), db_tournaments.end(), [](const CTournament& t) {
-                     return !t.mvo_extraRoundDates.empty() || !t.mvo_quarterFinalDates.empty() ||
-                            !t.mvo_semiFinalDates.empty() || !t.mvo_finalDates.empty() ||
-                            std::any_of(t.mvo_firstStage.begin(), t.mvo_firstStage.end(),
-                                        [](const CTournamentGroup& g) { return !g.mvo_roundDates.empty(); });
-                 }))
+        else if (std::none_of(db_tournaments.begin(), db_tournaments.end(), hasRoundDates))
             why = "no tournament round was read from db281159.dbj";
         else
             why = tournamentLoss();
