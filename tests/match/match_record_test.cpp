@@ -650,6 +650,42 @@ TEST(MatchRecord, BowlPlansStayWithinTheClassTable)
     memcpy(g_curBowlPlanCounts, saved, sizeof saved);
 }
 
+// The coach's own plan kept against each batting position while the
+// fielding restrictions hold: eleven places in the entry's two spare fields,
+// each keeping plans 0 to 54 apart from the others, from the first place to
+// the last; a position or plan outside them is refused and changes nothing,
+// and -1 forgets one place only.
+TEST(MatchRecord, KeptOwnPlansHoldElevenPlacesApart)
+{
+    CMatchPlayer p;
+    for (int32_t position = 0; position < 11; ++position)
+        EXPECT_EQ(-1, p.ownBowlPlan(position)) << position;
+    const int32_t plans[11] = {54, 0, 7, 53, 1, 20, 54, 33, 2, 0, 54};
+    for (int32_t position = 0; position < 11; ++position)
+        ASSERT_TRUE(p.keepOwnBowlPlan(position, plans[position])) << position;
+    for (int32_t position = 0; position < 11; ++position)
+        EXPECT_EQ(plans[position], p.ownBowlPlan(position)) << position;
+    EXPECT_EQ(0, p.mi_unused[0]) << "the batting lock's field is not touched";
+
+    const struct {
+        int32_t position, plan;
+    } refused[] = {{0, 55}, {10, 55}, {3, -2}, {-1, 4}, {11, 4}};
+    for (const auto& r : refused) {
+        EXPECT_FALSE(p.keepOwnBowlPlan(r.position, r.plan)) << r.position << ", " << r.plan;
+        for (int32_t position = 0; position < 11; ++position)
+            EXPECT_EQ(plans[position], p.ownBowlPlan(position)) << "after " << r.position << ", " << r.plan;
+    }
+    EXPECT_EQ(-1, p.ownBowlPlan(-1));
+    EXPECT_EQ(-1, p.ownBowlPlan(11));
+
+    ASSERT_TRUE(p.keepOwnBowlPlan(6, -1));
+    for (int32_t position = 0; position < 11; ++position)
+        EXPECT_EQ(position == 6 ? -1 : plans[position], p.ownBowlPlan(position)) << position;
+    p.forgetOwnBowlPlans();
+    for (int32_t position = 0; position < 11; ++position)
+        EXPECT_EQ(-1, p.ownBowlPlan(position)) << position;
+}
+
 // The match's field is the setup of its index in the current table: the
 // first and the last setup of the table count; an index off either end, or
 // no table at all, is an empty field.
