@@ -35,6 +35,20 @@
 #include "fuzz/fuzz_inputs.h"
 #include "kestrove_test_paths.h"
 #include "match/match_day_globals.h"
+#include "match/flow.h"
+#include "platform/random.h"
+#include "stats/milestone_commentary.h"
+#include "people/playing_xi.h"
+#include "people/clubs_table.h"
+#include "world/news.h"
+#include "data/staff_tables.h"
+#include "data/places.h"
+#include "match/duckworth_lewis.h"
+#include "match/bowl_plan.h"
+#include "match/match.h"
+#include "match/aggression_lock.h"
+#include "match/match_day.h"
+#include "match/match_autoplay.h"
 #include "people/country.h"
 #include "people/history_files.h"
 #include "people/player.h"
@@ -42,6 +56,7 @@
 #include "people/team.h"
 #include "people/transfers.h"
 #include "save/save_game.h"
+#include "stats/player_rankings.h"
 #include "stats/records_basin.h"
 #include "world/cricket.h"
 
@@ -128,6 +143,172 @@ std::string refusedSection(const std::string& error)
 CRecordsBasin* const kGlobalStores[6] = {&db_testRecords, &db_firstClassRecords, &db_odiRecords,
                                          &db_listARecords, &db_t20iRecords, &db_t20Records};
 
+// What the match day keeps between balls, put back as it was around the
+// play of the content world.
+struct MatchDayKept {
+    MatchDayKept() { clear(); }
+    ~MatchDayKept()
+    {
+        clear();
+        g_playState = m_playState;
+        g_readyForBall = m_readyForBall;
+        g_autoplayStopPoint = m_stopPoint;
+        matchview_currentview = m_view;
+        g_userRole = m_userRole;
+        g_viewedInnings = m_viewedInnings;
+        g_currentMessage = m_currentMessage;
+        std::memcpy(g_dayEndDate, m_dayEndDate, sizeof m_dayEndDate);
+    }
+    static void clear()
+    {
+        installMatchScreenSeam(nullptr);
+        clearMatchMessages();
+        clearMilestoneNotes();
+        g_ballTickCount = 0;
+        g_graphGrowthTicks = 0;
+        g_pauseAtOverEnd = 0;
+        g_sessionStartSeen = 0;
+        g_matchOverPosted = 0;
+        g_halfTimePosted = 0;
+        g_newBowlerPending = 0;
+        g_nextBatsmanPending = 0;
+        g_watchedBallSeconds = 0;
+    }
+    int32_t m_playState = g_playState;
+    uint8_t m_readyForBall = g_readyForBall;
+    int32_t m_stopPoint = g_autoplayStopPoint;
+    int32_t m_view = matchview_currentview;
+    int32_t m_userRole = g_userRole;
+    int32_t m_viewedInnings = g_viewedInnings;
+    int32_t m_currentMessage = g_currentMessage;
+    int32_t m_dayEndDate[3] = {g_dayEndDate[0], g_dayEndDate[1], g_dayEndDate[2]};
+};
+
+// The user's match of the day between the small world's two sides at its
+// ground, set up as a fixture of the day sets it up (the user's side from
+// its selected eleven), tossed (the user's side wins and bats) and opened as
+// the match screen opens it. The watched match.
+CMatch& startUserMatch(int32_t id)
+{
+    const CDate& today = g_cricket->mo_date;
+    CMatch* m = new CMatch;
+    m->mi_fixture = -1;
+    m->setUpFromFixture(id, 509, kFuzzGround, 1, 2, today.mi_day, today.mi_month, today.mi_year, 0);
+    m->pickPlayingEleven(1, 1);
+    m->selectEleven(2, 2, 1);
+    m->prepareMatchStart();
+    db_matches.push_back(m);
+    g_watchedMatch = static_cast<int>(db_matches.size()) - 1;
+    g_steppedMatch = g_watchedMatch;
+    m->mi_tossWinner = m->mi_team1;
+    int32_t state = 0, chosen = 0;
+    bool userWon = false;
+    tossTheCoin(*m, state, chosen, userWon);
+    chooseTossDecision(*m, 1, chosen);
+    recordFirstInningsStart(*m);
+    bowlNextBall();
+    return *m;
+}
+
+// The autoplay of the watched match to a stop point, as the dialog's "Yes"
+// runs it.
+void autoplayTo(int32_t stop)
+{
+    g_autoplayStopPoint = stop;
+    ASSERT_TRUE(runAutoplayToStop());
+}
+
+// The world the save reader's content seeds are cut from: the small world
+// of the base (the same sides, players and ground, so that its sections load
+// in the base's place) with what the default database gives a career (the
+// field setups, fielding positions, bowling plans, grounds, weather regions,
+// staff, news templates and Duckworth-Lewis table), a club of the first
+// side's players, the two sides' match of the first day played to its end,
+// filed and archived as the day's end files it, and the user's match of the
+// second day stopped inside the second innings, his side in the field. A
+// batsman of his has his aggression unlocked, and the bowling plans the
+// innings change carried in that break the fielding restrictions (each
+// class's middle plan, changed to set a field with six inside the circle)
+// were moved and are kept as his own. The random draws are seeded; the
+// player histories go to the test's folder.
+struct ContentWorld {
+    std::vector<uint8_t> image;
+    std::vector<size_t> starts;
+};
+
+void playContentWorld(const std::string& folder, ContentWorld& out)
+{
+    makeFuzzSmallWorld();
+    copyFieldText(g_basePath, "db/wtt");
+    copyFieldText(g_mirrorPath, folder.c_str());
+    g_useMirror = 0;
+    seedRandom(103);
+    ASSERT_TRUE(readDuckworthLewis());
+    ASSERT_TRUE(Read_FieldingPositions());
+    ASSERT_TRUE(Read_FieldSetups());
+    ASSERT_TRUE(loadBowlPlans());
+    ASSERT_TRUE(Read_WeatherRegions());
+    db_grounds.clear();
+    ASSERT_TRUE(Read_Grounds());
+    ASSERT_EQ(kFuzzGround, db_grounds.at(static_cast<size_t>(getGroundIndex(kFuzzGround))).mi_id);
+    db_staff.clear();
+    ASSERT_TRUE(Read_Staff());
+    // The staff table names the sides' coaches; the base holds no staff, and
+    // the sides keep the small world's posts (the user's coach runs the
+    // first side), so that the sides' section loads in the base's place.
+    for (CCountry& side : db_countries)
+        side.mi_coach = -1;
+    ASSERT_TRUE(readNewsFile());
+    closeTextTable();
+
+    // A club of the first side's players, its eleven chosen as a match
+    // chooses it.
+    CTeam club;
+    club.mi_id = 1001;
+    copyFieldText(club.ms_name, "Club");
+    club.mi_country = 1;
+    club.mi_homeGround = kFuzzGround;
+    for (int32_t k = 0; k < kFuzzSidePlayers; ++k)
+        club.mi_squad[k] = k;
+    addTeam(club);
+    int32_t eleven[15];
+    selectPlayingXi(eleven, club.mi_id, 2, kFuzzGround, -1);
+    CTeam& added = db_teams.back();
+    std::memcpy(added.mi_xi[2], eleven, sizeof added.mi_xi[2]);
+
+    const MatchDayKept kept;
+    // The first day: the match played to its end and the day closed.
+    startUserMatch(100);
+    autoplayTo(AUTOPLAY_END_OF_MATCH);
+    ASSERT_EQ(kStateMatchOver, db_matches.at(0)->mi_state);
+    ASSERT_EQ(kStateMatchOver, continueToNextStage());
+    // The day goes on from the user's match: the day's scoreboard, then
+    // the end of the day.
+    for (int call = 0; call < 3 && !db_matches.empty(); ++call)
+        simulateDay();
+    ASSERT_TRUE(db_matches.empty());
+    ASSERT_EQ(1u, db_archivedMatches.size());
+
+    // The second day: the user unlocks a batsman's aggression, bats, and
+    // takes the field on plans that break the restrictions.
+    CMatch& m = startUserMatch(101);
+    setAggressionLocked(m.mc_side1.mc_players[2], false);
+    autoplayTo(AUTOPLAY_END_OF_INNINGS);
+    if (m.mi_state == kStateInningsBreak)
+        continueToNextStage();
+    ASSERT_EQ(1, m.mi_curInnings);
+    autoplayTo(AUTOPLAY_NEXT_WICKET);
+    autoplayTo(AUTOPLAY_NEXT_WICKET);
+
+    std::vector<CCountMark> marks;
+    out.image = buildSaveImage(&marks);
+    out.starts.push_back(0);
+    for (const CCountMark& mark : marks) {
+        if (strstr(mark.ms_file, "save/save_game.cpp"))
+            out.starts.push_back(mark.mi_offset);
+    }
+}
+
 class FuzzInputsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -198,8 +379,8 @@ TEST_F(FuzzInputsTest, TheSaveReadersSmallWorldLoadsWholeSectionBySection)
     const FuzzSaveBase base = buildFuzzSaveBase();
     ASSERT_EQ(kSaveSections.size(), base.starts.size());
     ASSERT_TRUE(readSaveImage(base.bytes, false)) << g_saveLoadError;
-    EXPECT_EQ(1u, db_players.size());
-    EXPECT_EQ(1u, db_countries.size());
+    EXPECT_EQ(static_cast<size_t>(2 * kFuzzSidePlayers), db_players.size());
+    EXPECT_EQ(2u, db_countries.size());
     EXPECT_EQ(1u, db_coaches.size());
     for (size_t k = 0; k < base.starts.size(); ++k) {
         SCOPED_TRACE("section " + std::to_string(k));
@@ -223,6 +404,7 @@ TEST_F(FuzzInputsTest, TheSaveReadersSmallWorldLoadsWholeSectionBySection)
 const std::map<std::string, std::string> kRefusedSaveSeeds = {
     {"career_magic", "(game state: the file ends inside it)"},
     {"custom_magic", "(custom series: the file ends inside it)"},
+    {"played_00", "(match selection: plan counts)"},
     {"section_00", "(match selection: plan counts)"},
     {"section_29", "(bowling plans: field setup)"},
     {"section_30", "(bowling plans: field setup)"},
@@ -255,8 +437,10 @@ TEST_F(FuzzInputsTest, EachSaveReaderSeedReachesItsOwnSection)
         }
         const size_t section = fuzzSaveSection(base, bytes.data(), bytes.size());
         // A seed cut from a section keeps its number in its name.
-        if (name.rfind("section_", 0) == 0) {
-            EXPECT_EQ(name.substr(8), (section < 10 ? "0" : "") + std::to_string(section));
+        for (const std::string prefix : {"section_", "played_"}) {
+            if (name.rfind(prefix, 0) == 0) {
+                EXPECT_EQ(name.substr(prefix.size()), (section < 10 ? "0" : "") + std::to_string(section));
+            }
         }
         const bool read = readSaveImage(spliceFuzzSaveSection(base, bytes.data(), bytes.size()), false);
         reached.insert(section);
@@ -273,6 +457,90 @@ TEST_F(FuzzInputsTest, EachSaveReaderSeedReachesItsOwnSection)
     // refer to other lists lie.
     for (size_t section : {9u, 18u, 26u, 29u, 32u, 33u, 36u, 39u, 40u, 45u})
         EXPECT_TRUE(reached.count(section)) << "section " << section;
+}
+
+// The sections of the content world's save that the seeds of the save
+// reader take from it, by number: the head, the coach, the twenty-over
+// player rankings, a club, the players, the staff, the international sides
+// with their selected elevens, the match of the day, the finished match,
+// the news templates with the options and the global records stores, and
+// the international records.
+const size_t kPlayedSections[] = {0, 2, 5, 6, 8, 10, 17, 34, 35, 37, 45};
+
+// A section of a save as a seed of the save reader: its number, then its
+// bytes.
+std::vector<uint8_t> sectionSeed(const std::vector<uint8_t>& image, const std::vector<size_t>& starts, size_t k)
+{
+    const size_t end = k + 1 < starts.size() ? starts[k + 1] : image.size();
+    std::vector<uint8_t> seed = {static_cast<uint8_t>(k)};
+    seed.insert(seed.end(), image.begin() + static_cast<long>(starts[k]), image.begin() + static_cast<long>(end));
+    return seed;
+}
+
+// The content world is what its seeds say: the match of the day stands
+// inside the second innings with the user's side in the field, both team
+// sheets full, a batsman's aggression unlocked and the plans moved for the
+// fielding restrictions kept as the user's own, its overs, balls and events
+// recorded; the first day's match is over and archived, its records in the
+// global stores. Each section the seeds take, put in the base's place,
+// loads whole (the head is refused for the plan counts its plans give,
+// which the base has no plans for). With KESTROVE_WRITE_FUZZ_PLAYED_SEEDS
+// set to the save reader's seeds folder, the sections are written there as
+// "played_NN".
+TEST_F(FuzzInputsTest, TheSaveReadersPlayedSeedsComeFromRealPlayAndLoadInTheBase)
+{
+    ContentWorld world;
+    playContentWorld(m_folder, world);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(kSaveSections.size(), world.starts.size());
+    ASSERT_EQ(1u, db_matches.size());
+    const CMatch& m = *db_matches[0];
+    EXPECT_EQ(1, m.mi_curInnings);
+    EXPECT_EQ(m.mi_team1, m.mi_fieldingTeam);
+    EXPECT_NE(kStateMatchOver, m.mi_state);
+    const CInnings& innings = m.mc_innings[1];
+    EXPECT_GT(innings.mi_legalBalls, 0);
+    EXPECT_LT(innings.mi_legalBalls, 6 * innings.mi_overs);
+    EXPECT_EQ(2, innings.countWicketsFallen());
+    EXPECT_FALSE(innings.mvo_overRecords.empty());
+    EXPECT_FALSE(innings.mvo_summaries.empty());
+    EXPECT_FALSE(m.mvo_events.empty());
+    int unlocked = 0, keptPlans = 0;
+    for (const CMatchSide* side : {&m.mc_side1, &m.mc_side2}) {
+        std::set<int32_t> players;
+        for (const CMatchPlayer& entry : side->mc_players) {
+            players.insert(entry.mi_player);
+            unlocked += aggressionLocked(entry) ? 0 : 1;
+            for (int32_t position = 0; position < 11; ++position)
+                keptPlans += entry.ownBowlPlan(position) >= 0 ? 1 : 0;
+        }
+        EXPECT_EQ(11u, players.size());
+        EXPECT_LT(*players.rbegin(), 2 * kFuzzSidePlayers);
+    }
+    EXPECT_EQ(1, unlocked);
+    EXPECT_GT(keptPlans, 0);
+    ASSERT_EQ(1u, db_archivedMatches.size());
+    EXPECT_EQ(kStateMatchOver, db_archivedMatches[0]->mi_state);
+    EXPECT_FALSE(g_playerRankings.list(2).empty());
+    EXPECT_FALSE(db_intRecords.empty());
+
+    const FuzzSaveBase base = buildFuzzSaveBase();
+    for (size_t k : kPlayedSections) {
+        SCOPED_TRACE("section " + std::to_string(k));
+        const std::vector<uint8_t> seed = sectionSeed(world.image, world.starts, k);
+        const bool read = readSaveImage(spliceFuzzSaveSection(base, seed.data(), seed.size()), false);
+        if (k == 0) {
+            EXPECT_FALSE(read);
+            EXPECT_EQ("The save file is damaged or incomplete (match selection: plan counts)", g_saveLoadError);
+        } else {
+            EXPECT_TRUE(read) << g_saveLoadError;
+        }
+        if (const char* folder = getenv("KESTROVE_WRITE_FUZZ_PLAYED_SEEDS")) {
+            char name[32];
+            snprintf(name, sizeof name, "/played_%02zu", k);
+            EXPECT_TRUE(writeWholeFile(folder + std::string(name), seed));
+        }
+    }
 }
 
 // Each seed of a table target is read whole by the reader of the table its
