@@ -182,16 +182,66 @@ const std::map<std::string, std::string> kRefusedSaveSeeds = {
     {"tour_start_day_overflow", "(tours: start day)"},
 };
 
+// The records a seed of the save reader carries into the section it
+// replaces: the items of the list the section starts with (its count, none
+// for a count below 0), the game state of a whole head, and for the section
+// of the news templates those with the global records stores that hold a
+// record (a store that differs from an empty one of its kind).
+size_t recordsCarried(size_t section, const std::vector<uint8_t>& seed)
+{
+    if (section == 0)
+        return seed.size() >= 1 + kSaveStep4Offset ? 1 : 0;
+    ByteReader in(seed.data() + 1, seed.size() - 1);
+    const int32_t count = in.i32();
+    if (!in.ok() || count <= 0)
+        return 0;
+    size_t records = static_cast<size_t>(count);
+    if (section != 37)
+        return records;
+    // The templates (16 bytes and a 512-byte text each), the selection and
+    // the options, then the stores.
+    in.skip(static_cast<size_t>(count) * (16 + 512) + 8 + 7 + 4 + 1 + 12);
+    for (CRecordsBasin* store : kGlobalStores) {
+        ByteWriter empty;
+        CRecordsBasin made;
+        made.mi_kind = store->mi_kind;
+        made.save(empty);
+        const std::vector<uint8_t> image = empty.release();
+        const size_t at = in.position();
+        in.skip(kRecordsBasinBytes);
+        if (in.ok() && !std::equal(image.begin() + 8, image.end(), seed.begin() + 1 + static_cast<long>(at) + 8))
+            ++records;
+    }
+    return records;
+}
+
+// What a loaded match holds, for the lines the seed test writes out.
+std::string matchLine(const CMatch& m)
+{
+    int32_t balls = 0, overs = 0, summaries = 0;
+    for (const CInnings& innings : m.mc_innings) {
+        balls += innings.mi_legalBalls;
+        overs += static_cast<int32_t>(innings.mvo_overRecords.size());
+        summaries += static_cast<int32_t>(innings.mvo_summaries.size());
+    }
+    char line[200];
+    snprintf(line, sizeof line, "match %d, state %d, innings %d, %d legal balls, %d overs, %d ball and over records, %zu events",
+             m.mi_id, m.mi_state, m.mi_curInnings + 1, balls, overs, summaries, m.mvo_events.size());
+    return line;
+}
+
 // Each seed of the save reader, spliced into the small world's save, loads
 // whole or is refused inside the section it replaces; the two seeds that
-// are whole saves cut short are refused in their heads.
+// are whole saves cut short are refused in their heads. The test writes out
+// the records each seed carries and, for the matches, what the loaded ones
+// hold; every section of the save has seeds that carry records.
 TEST_F(FuzzInputsTest, EachSaveReaderSeedReachesItsOwnSection)
 {
     const FuzzSaveBase base = buildFuzzSaveBase();
     ASSERT_EQ(kSaveSections.size(), base.starts.size());
     const auto seeds = seedsOf("save_reader");
     ASSERT_GE(seeds.size(), 40u);
-    std::set<size_t> reached;
+    std::vector<size_t> carried(kSaveSections.size());
     for (const auto& [name, bytes] : seeds) {
         SCOPED_TRACE(name);
         ASSERT_FALSE(bytes.empty());
@@ -206,13 +256,20 @@ TEST_F(FuzzInputsTest, EachSaveReaderSeedReachesItsOwnSection)
         }
         const size_t section = fuzzSaveSection(base, bytes.data(), bytes.size());
         // A seed cut from a section keeps its number in its name.
-        for (const std::string prefix : {"section_", "played_"}) {
+        for (const std::string prefix : {"section_", "played_", "spare_"}) {
             if (name.rfind(prefix, 0) == 0) {
                 EXPECT_EQ(name.substr(prefix.size()), (section < 10 ? "0" : "") + std::to_string(section));
             }
         }
+        const size_t records = recordsCarried(section, bytes);
+        carried[section] += records;
         const bool read = readSaveImage(spliceFuzzSaveSection(base, bytes.data(), bytes.size()), false);
-        reached.insert(section);
+        printf("save_reader seed %s: section %zu, %zu records, %s\n", name.c_str(), section, records,
+               read ? "loads whole" : g_saveLoadError.c_str());
+        if (read && (section == 34 || section == 35)) {
+            for (const CMatch* m : section == 34 ? db_matches : db_archivedMatches)
+                printf("  %s\n", matchLine(*m).c_str());
+        }
         if (refused == kRefusedSaveSeeds.end()) {
             EXPECT_TRUE(read) << "section " << section << ": " << g_saveLoadError;
             continue;
@@ -222,19 +279,22 @@ TEST_F(FuzzInputsTest, EachSaveReaderSeedReachesItsOwnSection)
             << "section " << section << ": " << g_saveLoadError;
         EXPECT_NE(std::string::npos, g_saveLoadError.find(refused->second)) << g_saveLoadError;
     }
-    // The seeds cover the sections past the players, where the lists that
-    // refer to other lists lie.
-    for (size_t section : {9u, 18u, 26u, 29u, 32u, 33u, 36u, 39u, 40u, 45u})
-        EXPECT_TRUE(reached.count(section)) << "section " << section;
+    for (size_t section = 0; section < carried.size(); ++section)
+        EXPECT_GT(carried[section], 0u) << "no seed carries a record of section " << section;
 }
 
 // The sections of the played world's save that the seeds of the save
-// reader take from it, by number: the head, the coach, the twenty-over
-// player rankings, a club, the players, the staff, the international sides
-// with their selected elevens, the match of the day, the finished match,
-// the news templates with the options and the global records stores, and
-// the international records.
-const size_t kPlayedSections[] = {0, 2, 5, 6, 8, 10, 17, 34, 35, 37, 45};
+// reader take from it, by number: every section whose list the played world
+// fills (the head too) but for the lists that reach the base's through the
+// sections of a real career's save (section_NN: auctions, grounds, seasons,
+// injuries, competition events, competitions, field setups, fielding
+// positions, weather regions, bowling plans, tours, tournaments, tour
+// events, player extras).
+const size_t kPlayedSections[] = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 16, 17, 20, 26, 27, 34, 35, 37, 38, 42, 43, 44, 45};
+
+// The three spare lists the game never fills, each with the size of its
+// items: their seeds carry two items of zeros, as a file may.
+const std::pair<size_t, size_t> kSpareLists[] = {{19, 236}, {21, 4}, {41, 20}};
 
 // A section of a save as a seed of the save reader: its number, then its
 // bytes.
@@ -307,6 +367,17 @@ TEST_F(FuzzInputsTest, TheSaveReadersPlayedSeedsComeFromRealPlayAndLoadInTheBase
         if (const char* folder = getenv("KESTROVE_WRITE_FUZZ_PLAYED_SEEDS")) {
             char name[32];
             snprintf(name, sizeof name, "/played_%02zu", k);
+            EXPECT_TRUE(writeWholeFile(folder + std::string(name), seed));
+        }
+    }
+    for (const auto& [k, itemSize] : kSpareLists) {
+        SCOPED_TRACE("spare list " + std::to_string(k));
+        std::vector<uint8_t> seed = {static_cast<uint8_t>(k), 2, 0, 0, 0};
+        seed.resize(seed.size() + 2 * itemSize);
+        EXPECT_TRUE(readSaveImage(spliceFuzzSaveSection(base, seed.data(), seed.size()), false)) << g_saveLoadError;
+        if (const char* folder = getenv("KESTROVE_WRITE_FUZZ_PLAYED_SEEDS")) {
+            char name[32];
+            snprintf(name, sizeof name, "/spare_%02zu", k);
             EXPECT_TRUE(writeWholeFile(folder + std::string(name), seed));
         }
     }

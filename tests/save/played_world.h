@@ -36,6 +36,11 @@
 #include "match/match_day.h"
 #include "match/match_day_globals.h"
 #include "people/clubs_table.h"
+#include "people/transfers.h"
+#include "competitions/fixture.h"
+#include "competitions/tour.h"
+#include "stats/match_records.h"
+#include "stats/player_rankings.h"
 #include "people/country.h"
 #include "people/history_files.h"
 #include "people/playing_xi.h"
@@ -210,6 +215,57 @@ inline void playWorld(const std::string& folder, PlayedWorld& out)
     autoplayTo(AUTOPLAY_NEXT_WICKET);
     autoplayTo(AUTOPLAY_NEXT_WICKET);
 
+    // The players' histories written, as the season's end writes them.
+    ASSERT_TRUE(updatePlayerHistories());
+    // What no day of this world makes, as a career's days or a loaded file
+    // leave it, naming only the world's own sides, ground and players: the
+    // finished match's figures in the Test and one-day player rankings, a
+    // fixture of the next day between the two sides, today's fixture with
+    // the user's side queued for its team sheet, a youth intake of the club,
+    // a contract offer of the club, a twenty-over series and a
+    // three-country table of the two sides, and a rating pair a format.
+    for (int32_t kind : {kMatchTest, kMatchOdi})
+        updatePlayerRankingsFromMatch(kind, *db_archivedMatches[0]);
+    CFixture fixture;
+    fixture.mi_homeTeam = 2;
+    fixture.mi_awayTeam = 1;
+    fixture.mi_compo = 509;
+    fixture.mi_ground = kFuzzGround;
+    fixture.mo_date = g_cricket->mo_date;
+    g_todaysFixtures.push_back(fixture);
+    g_dayFixtureQueue.emplace_back(0, 1);
+    fixture.mo_date.advanceDay();
+    addFixture(fixture);
+    CTransfer intake;
+    intake.mo_date = g_cricket->mo_date;
+    intake.mi_from = -2;
+    intake.mi_to = club.mi_id;
+    intake.mi_player = 4;
+    db_transfers.push_back(intake);
+    CContractOffer offer;
+    offer.mb_offerKind = 1;
+    offer.mi_player = 5;
+    offer.mi_offerTeam = club.mi_id;
+    offer.mi_offerStatus = 1;
+    offer.mi_offerStage = 2;
+    db_contractOffers.push_back(offer);
+    CSeries series;
+    series.mi_format = 2;
+    series.mi_id = 600;
+    series.mi_season = 375;
+    series.mi_side1 = 1;
+    series.mi_side2 = 2;
+    series.mi_matches = 3;
+    db_series.push_back(series);
+    CTriSeries table;
+    table.mi_id = 601;
+    table.mi_season = 375;
+    table.mvi_sides = {1, 2};
+    table.mi_host = 1;
+    db_triSeries.push_back(table);
+    for (std::vector<CRatingPair>* pairs : {&db_testRatingPairs, &db_odiRatingPairs, &db_t20RatingPairs})
+        pairs->push_back({g_cricket->mo_date, 1, 0, 11, 12, {}});
+
     std::vector<CCountMark> marks;
     out.image = buildSaveImage(&marks);
     out.starts.push_back(0);
@@ -288,6 +344,7 @@ private:
 
 } // namespace played_world
 
+using played_world::kGlobalStores;
 using played_world::PlayedWorld;
 using played_world::PlayedWorldTest;
 using played_world::playWorld;
