@@ -98,6 +98,7 @@ TEST_F(MatchBoundsTest, AFigureBeyondWhatAMatchHoldsIsRefusedInItsSectionAndOneA
         {"extras", [](CMatch& m, int32_t v) { m.currentInnings().mi_extras[2] = v; }, -1, 0},
         {"over wickets", [](CMatch& m, int32_t v) { m.currentInnings().mvo_overRecords.at(0).mi_wickets = v; }, 11,
          10},
+        {"powerplays", [](CMatch& m, int32_t v) { m.currentInnings().mi_powerplayStart[0] = v; }, 6001, 6000},
         {"day counters", [](CMatch& m, int32_t v) { m.mi_matchDay = v; }, 16, 15},
         {"session wickets", [](CMatch& m, int32_t v) { m.mc_sessions[0].mi_wickets = v; }, 41, 40},
     };
