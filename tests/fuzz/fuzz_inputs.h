@@ -12,7 +12,7 @@
 
 // --- The save reader ---
 
-// The save of the least world a career save can hold, cut at the start of
+// The save of the small world (makeFuzzSmallWorld), cut at the start of
 // every section: the head, then one section from each list the save holds at
 // its top level.
 struct FuzzSaveBase {

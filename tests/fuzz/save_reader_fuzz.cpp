@@ -4,9 +4,14 @@
 // of a save: its first byte picks the section (as the writer lays them
 // out, counted from the head), the rest replaces that section in the save
 // of a small world made here, and the spliced file is read as a career
-// save (see fuzz_inputs.cpp). The seeds are the sections of a real career's
-// save (see tests/save/save_career_test.cpp). A failed load must leave the
-// world empty; a load that passes must pass the world checks.
+// save (see fuzz_inputs.cpp). The seeds are sections of a real career's
+// save (section_NN, see tests/save/save_career_test.cpp) and of the save of
+// a world the engine played in, with the small world's sides, players and
+// ground (played_NN: a match stopped inside an innings, a finished match,
+// a club, players, staff, sides and the records stores among them; see
+// tests/save/played_world.h), and two items of each spare list (spare_NN).
+// A failed load must leave the world empty; a load that passes must pass
+// the world checks.
 
 #include <cstddef>
 #include <cstdio>

@@ -313,9 +313,10 @@ std::vector<uint8_t> sectionSeed(const std::vector<uint8_t>& image, const std::v
 // recorded; the first day's match is over and archived, its records in the
 // global stores. Each section the seeds take, put in the base's place,
 // loads whole (the head is refused for the plan counts its plans give,
-// which the base has no plans for). With KESTROVE_WRITE_FUZZ_PLAYED_SEEDS
-// set to the save reader's seeds folder, the sections are written there as
-// "played_NN".
+// which the base has no plans for), and so does each spare list with two
+// items. With KESTROVE_WRITE_FUZZ_PLAYED_SEEDS set to the save reader's
+// seeds folder, the sections are written there as "played_NN" and the
+// spare lists as "spare_NN".
 TEST_F(FuzzInputsTest, TheSaveReadersPlayedSeedsComeFromRealPlayAndLoadInTheBase)
 {
     PlayedWorld world;
