@@ -74,7 +74,10 @@ void makeFuzzSmallWorld()
     ground.mi_id = kFuzzGround;
     copyFieldText(ground.ms_name, "Ground");
     ground.mi_country = 1;
-    // Each side's selected twenty-over eleven, chosen as a match chooses it.
+    // Each side's selected twenty-over eleven, chosen as a match chooses it
+    // (the choice draws the pitch it weighs: seeded, the small world is the
+    // same in every process).
+    seedRandom(1);
     for (CCountry& side : db_countries) {
         int32_t chosen[15];
         selectPlayingXi(chosen, side.mi_id, 2, kFuzzGround, -1);

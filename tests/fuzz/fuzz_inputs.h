@@ -25,7 +25,7 @@ struct FuzzSaveBase {
 // kFuzzSidePlayers players each (players 0 to 10 the first side's, 11 to 21
 // the second's, in their twenty-over squads), one ground (kFuzzGround) and
 // the user's coach, who runs the first side, on the first day of the
-// tournament. The state is reset first.
+// tournament. The state is reset first, and the random draws seeded.
 constexpr int32_t kFuzzSidePlayers = 11;
 constexpr int32_t kFuzzGround = 11;
 void makeFuzzSmallWorld();

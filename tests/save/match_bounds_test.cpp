@@ -25,8 +25,6 @@ protected:
     void SetUp() override
     {
         PlayedWorldTest::SetUp();
-        m_savedSaveFolder = g_saveFolder;
-        g_saveFolder = m_folder;
         PlayedWorld world;
         playWorld(m_folder, world);
         ASSERT_FALSE(HasFatalFailure());
@@ -35,12 +33,6 @@ protected:
         m_matchStart[1] = world.starts.at(35) + 4;
         m_match[0] = *db_matches.at(0);
         m_match[1] = *db_archivedMatches.at(0);
-    }
-
-    void TearDown() override
-    {
-        g_saveFolder = m_savedSaveFolder;
-        PlayedWorldTest::TearDown();
     }
 
     // The played world's save with one of its two matches (the match of the
@@ -64,7 +56,6 @@ protected:
     std::vector<uint8_t> m_image;
     size_t m_matchStart[2] = {};
     CMatch m_match[2];
-    std::string m_savedSaveFolder;
 };
 
 // One figure of a match, the value just past its range and the last value
