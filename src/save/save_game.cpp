@@ -41,6 +41,7 @@
 #include "people/transfers.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "save/match_bounds.h"
 #include "save/match_views.h"
 #include "save/save_checks.h"
 #include "save/save_lists.h"
@@ -155,7 +156,7 @@ bool readMatches(ByteReader& in, std::vector<CMatch*>& table, bool live)
         return false;
     for (int32_t i = 0; i < count; ++i) {
         auto match = std::make_unique<CMatch>();
-        if (!readMatch(in, *match, live) || !in.ok())
+        if (!readMatch(in, *match, live) || !in.ok() || !matchFiguresFit(in, *match))
             return false;
         if (live)
             deriveFirstCall(*match);

@@ -26,6 +26,7 @@
 #include "people/country.h"
 #include "people/history_files.h"
 #include "people/player.h"
+#include "people/playing_xi.h"
 #include "people/staff.h"
 #include "people/team.h"
 #include "people/transfers.h"
@@ -33,6 +34,8 @@
 #include "save/match_views.h"
 #include "save/save_game.h"
 #include "stats/records_basin.h"
+
+#include "../people/role_player.h"
 
 // --- The save reader ---
 
@@ -53,16 +56,41 @@ void makeFuzzSmallWorld()
     game.mo_date.mi_season = 375;
     game.mo_date.mi_hour = 8;
     game.mo_date.mi_minute = 45;
-    CCountry side;
-    side.mi_id = 1;
-    copyFieldText(side.ms_name, "Side");
-    db_countries.push_back(side);
-    // A save holds no player without a birth date.
-    CPlayer& player = db_players.emplace_back();
-    player.mi_birthDay = 14;
-    player.mi_birthMonth = 3;
-    player.mi_birthYear = 1990;
-    db_coaches.emplace_back();
+    // Two sides of eleven, each in its twenty-over squad: a save's matches
+    // name both sides and their players. Every player has a birth date (a
+    // save holds no player without one).
+    const char* const names[2] = {"Side", "Other"};
+    const char roles[] = "bbbbbkppsps";
+    for (int32_t id = 1; id <= 2; ++id) {
+        CCountry& side = db_countries.emplace_back();
+        side.mi_id = id;
+        side.mi_testStatus = 1;
+        copyFieldText(side.ms_name, names[id - 1]);
+        for (int32_t k = 0; k < kFuzzSidePlayers; ++k)
+            side.mi_squads[2].push_back(addRolePlayer(roles[k], 22 + k, 40 + (k * 13) % 50, id, k));
+    }
+    // The ground the sides play at.
+    CGround& ground = db_grounds.emplace_back();
+    ground.mi_id = kFuzzGround;
+    copyFieldText(ground.ms_name, "Ground");
+    ground.mi_country = 1;
+    // Each side's selected twenty-over eleven, chosen as a match chooses it
+    // (the choice draws the pitch it weighs: seeded, the small world is the
+    // same in every process).
+    seedRandom(1);
+    for (CCountry& side : db_countries) {
+        int32_t chosen[15];
+        selectPlayingXi(chosen, side.mi_id, 2, kFuzzGround, -1);
+        for (int k = 0; k < kXiSlots; ++k)
+            side.mi_xi[2][k] = chosen[k];
+        // Keeper, captain, the two opening bowlers: the players at the
+        // positions the choice names.
+        const int32_t places[kRoleSlots] = {chosen[12], chosen[11], chosen[13], chosen[14]};
+        for (int k = 0; k < kRoleSlots; ++k)
+            side.mi_roleSlots[2][k] = places[k] >= 0 && places[k] < kXiSlots ? chosen[places[k]] : -1;
+    }
+    // The user's coach runs the first side.
+    db_coaches.emplace_back().mi_countryPost = 1;
     game.mi_userTeam = 1;
     // The six global stores each hold their own kind, as the database load
     // sets them.

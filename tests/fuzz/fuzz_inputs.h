@@ -12,7 +12,7 @@
 
 // --- The save reader ---
 
-// The save of the least world a career save can hold, cut at the start of
+// The save of the small world (makeFuzzSmallWorld), cut at the start of
 // every section: the head, then one section from each list the save holds at
 // its top level.
 struct FuzzSaveBase {
@@ -20,9 +20,14 @@ struct FuzzSaveBase {
     std::vector<size_t> starts;
 };
 
-// Fills the tables and g_cricket (which must be set) with the least world a
-// career save can hold: one season, one side, one player and the user's
-// coach, on the first day of the tournament. The state is reset first.
+// Fills the tables and g_cricket (which must be set) with the least world
+// whose save can hold a match: one season, two international sides of
+// kFuzzSidePlayers players each (players 0 to 10 the first side's, 11 to 21
+// the second's, in their twenty-over squads), one ground (kFuzzGround) and
+// the user's coach, who runs the first side, on the first day of the
+// tournament. The state is reset first, and the random draws seeded.
+constexpr int32_t kFuzzSidePlayers = 11;
+constexpr int32_t kFuzzGround = 11;
 void makeFuzzSmallWorld();
 
 // The small world's save and its section starts. The player histories are

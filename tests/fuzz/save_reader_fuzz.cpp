@@ -4,9 +4,14 @@
 // of a save: its first byte picks the section (as the writer lays them
 // out, counted from the head), the rest replaces that section in the save
 // of a small world made here, and the spliced file is read as a career
-// save (see fuzz_inputs.cpp). The seeds are the sections of a real career's
-// save (see tests/save/save_career_test.cpp). A failed load must leave the
-// world empty; a load that passes must pass the world checks.
+// save (see fuzz_inputs.cpp). The seeds are sections of a real career's
+// save (section_NN, see tests/save/save_career_test.cpp) and of the save of
+// a world the engine played in, with the small world's sides, players and
+// ground (played_NN: a match stopped inside an innings, a finished match,
+// a club, players, staff, sides and the records stores among them; see
+// tests/save/played_world.h), and two items of each spare list (spare_NN).
+// A failed load must leave the world empty; a load that passes must pass
+// the world checks.
 
 #include <cstddef>
 #include <cstdio>
@@ -17,6 +22,7 @@
 #include <vector>
 
 #include "world/cricket.h"
+#include "competitions/fixture.h"
 #include "data/byte_io.h"
 #include "data/seasons.h"
 #include "data/tables.h"
@@ -67,6 +73,13 @@ void readOne(const std::vector<uint8_t>& bytes, bool customSeries, size_t sectio
                 read ? "loaded whole" : g_saveLoadError.c_str());
     }
     if (read) {
+        // The load's twenty-over rewrite makes every fixture below
+        // competition 500 one of the tournament (508) between sides drawn
+        // from 1 to 10, which the small world does not hold (nor the
+        // tournament); a fixture of 508 read from the file is refused
+        // before it, without the tournament. Those fixtures are left out of
+        // the check of the loaded world.
+        std::erase_if(db_fixtures, [](const CFixture& f) { return f.mi_compo == 508; });
         if (!checkLoadedWorld().empty())
             abort();
     } else if (bytes.size() >= kSaveMagicSize && !worldIsEmpty()) {

@@ -33,8 +33,23 @@
 #include "data/table_file.h"
 #include "data/tables.h"
 #include "fuzz/fuzz_inputs.h"
+#include "played_world.h"
 #include "kestrove_test_paths.h"
 #include "match/match_day_globals.h"
+#include "match/flow.h"
+#include "platform/random.h"
+#include "stats/milestone_commentary.h"
+#include "people/playing_xi.h"
+#include "people/clubs_table.h"
+#include "world/news.h"
+#include "data/staff_tables.h"
+#include "data/places.h"
+#include "match/duckworth_lewis.h"
+#include "match/bowl_plan.h"
+#include "match/match.h"
+#include "match/aggression_lock.h"
+#include "match/match_day.h"
+#include "match/match_autoplay.h"
 #include "people/country.h"
 #include "people/history_files.h"
 #include "people/player.h"
@@ -42,6 +57,7 @@
 #include "people/team.h"
 #include "people/transfers.h"
 #include "save/save_game.h"
+#include "stats/player_rankings.h"
 #include "stats/records_basin.h"
 #include "world/cricket.h"
 
@@ -123,73 +139,7 @@ std::string refusedSection(const std::string& error)
     return error.substr(open + 1, colon - open - 1);
 }
 
-// The six global records stores, whose kinds the small world and the
-// default world set.
-CRecordsBasin* const kGlobalStores[6] = {&db_testRecords, &db_firstClassRecords, &db_odiRecords,
-                                         &db_listARecords, &db_t20iRecords, &db_t20Records};
-
-class FuzzInputsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_savedGame = g_cricket;
-        g_cricket = &m_game;
-        std::memcpy(m_savedBasePath, g_basePath, sizeof m_savedBasePath);
-        std::memcpy(m_savedMirrorPath, g_mirrorPath, sizeof m_savedMirrorPath);
-        m_savedUseMirror = g_useMirror;
-        m_savedHistoryFolder = g_playerHistoryFolder;
-        m_savedCursor = g_dayFixtureCursor;
-        m_savedWatched = g_watchedMatch;
-        m_savedStepped = g_steppedMatch;
-        m_savedSelectedMessage = g_selectedMessage;
-        m_savedView = g_matchViewCurrentView;
-        std::memcpy(m_savedPlanCounts, g_curBowlPlanCounts, sizeof m_savedPlanCounts);
-        for (size_t k = 0; k < std::size(kGlobalStores); ++k)
-            m_savedKinds[k] = kGlobalStores[k]->mi_kind;
-        std::string pattern = ::testing::TempDir() + "kestrove_fuzzinputs_XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back(0);
-        ASSERT_NE(nullptr, mkdtemp(buffer.data()));
-        m_folder = buffer.data();
-        g_playerHistoryFolder = m_folder;
-    }
-
-    void TearDown() override
-    {
-        closeTextTable();
-        resetGameState();
-        resetDatabase();
-        g_cricket = m_savedGame;
-        std::memcpy(g_basePath, m_savedBasePath, sizeof m_savedBasePath);
-        std::memcpy(g_mirrorPath, m_savedMirrorPath, sizeof m_savedMirrorPath);
-        g_useMirror = m_savedUseMirror;
-        g_playerHistoryFolder = m_savedHistoryFolder;
-        g_dayFixtureCursor = m_savedCursor;
-        g_watchedMatch = m_savedWatched;
-        g_steppedMatch = m_savedStepped;
-        g_selectedMessage = m_savedSelectedMessage;
-        g_matchViewCurrentView = m_savedView;
-        std::memcpy(g_curBowlPlanCounts, m_savedPlanCounts, sizeof m_savedPlanCounts);
-        for (size_t k = 0; k < std::size(kGlobalStores); ++k)
-            kGlobalStores[k]->mi_kind = m_savedKinds[k];
-        std::error_code error;
-        std::filesystem::remove_all(m_folder, error);
-    }
-
-    CCricket m_game;
-    std::string m_folder;
-
-private:
-    CCricket* m_savedGame = nullptr;
-    char m_savedBasePath[kTableFolderSize] = {};
-    char m_savedMirrorPath[kTableFolderSize] = {};
-    uint8_t m_savedUseMirror = 0;
-    std::string m_savedHistoryFolder;
-    int32_t m_savedCursor = 0, m_savedWatched = 0, m_savedStepped = 0, m_savedView = 0;
-    uint32_t m_savedSelectedMessage = 0;
-    int32_t m_savedPlanCounts[3] = {};
-    int32_t m_savedKinds[6] = {};
-};
+class FuzzInputsTest : public PlayedWorldTest {};
 
 // The save reader's base, the save of its small world, loads whole, and so
 // does every section of it put back in its place by the splice.
@@ -198,8 +148,8 @@ TEST_F(FuzzInputsTest, TheSaveReadersSmallWorldLoadsWholeSectionBySection)
     const FuzzSaveBase base = buildFuzzSaveBase();
     ASSERT_EQ(kSaveSections.size(), base.starts.size());
     ASSERT_TRUE(readSaveImage(base.bytes, false)) << g_saveLoadError;
-    EXPECT_EQ(1u, db_players.size());
-    EXPECT_EQ(1u, db_countries.size());
+    EXPECT_EQ(static_cast<size_t>(2 * kFuzzSidePlayers), db_players.size());
+    EXPECT_EQ(2u, db_countries.size());
     EXPECT_EQ(1u, db_coaches.size());
     for (size_t k = 0; k < base.starts.size(); ++k) {
         SCOPED_TRACE("section " + std::to_string(k));
@@ -223,6 +173,7 @@ TEST_F(FuzzInputsTest, TheSaveReadersSmallWorldLoadsWholeSectionBySection)
 const std::map<std::string, std::string> kRefusedSaveSeeds = {
     {"career_magic", "(game state: the file ends inside it)"},
     {"custom_magic", "(custom series: the file ends inside it)"},
+    {"played_00", "(match selection: plan counts)"},
     {"section_00", "(match selection: plan counts)"},
     {"section_29", "(bowling plans: field setup)"},
     {"section_30", "(bowling plans: field setup)"},
@@ -231,16 +182,66 @@ const std::map<std::string, std::string> kRefusedSaveSeeds = {
     {"tour_start_day_overflow", "(tours: start day)"},
 };
 
+// The records a seed of the save reader carries into the section it
+// replaces: the items of the list the section starts with (its count, none
+// for a count below 0), the game state of a whole head, and for the section
+// of the news templates those with the global records stores that hold a
+// record (a store that differs from an empty one of its kind).
+size_t recordsCarried(size_t section, const std::vector<uint8_t>& seed)
+{
+    if (section == 0)
+        return seed.size() >= 1 + kSaveStep4Offset ? 1 : 0;
+    ByteReader in(seed.data() + 1, seed.size() - 1);
+    const int32_t count = in.i32();
+    if (!in.ok() || count <= 0)
+        return 0;
+    size_t records = static_cast<size_t>(count);
+    if (section != 37)
+        return records;
+    // The templates (16 bytes and a 512-byte text each), the selection and
+    // the options, then the stores.
+    in.skip(static_cast<size_t>(count) * (16 + 512) + 8 + 7 + 4 + 1 + 12);
+    for (CRecordsBasin* store : kGlobalStores) {
+        ByteWriter empty;
+        CRecordsBasin made;
+        made.mi_kind = store->mi_kind;
+        made.save(empty);
+        const std::vector<uint8_t> image = empty.release();
+        const size_t at = in.position();
+        in.skip(kRecordsBasinBytes);
+        if (in.ok() && !std::equal(image.begin() + 8, image.end(), seed.begin() + 1 + static_cast<long>(at) + 8))
+            ++records;
+    }
+    return records;
+}
+
+// What a loaded match holds, for the lines the seed test writes out.
+std::string matchLine(const CMatch& m)
+{
+    int32_t balls = 0, overs = 0, summaries = 0;
+    for (const CInnings& innings : m.mc_innings) {
+        balls += innings.mi_legalBalls;
+        overs += static_cast<int32_t>(innings.mvo_overRecords.size());
+        summaries += static_cast<int32_t>(innings.mvo_summaries.size());
+    }
+    char line[200];
+    snprintf(line, sizeof line, "match %d, state %d, innings %d, %d legal balls, %d overs, %d ball and over records, %zu events",
+             m.mi_id, m.mi_state, m.mi_curInnings + 1, balls, overs, summaries, m.mvo_events.size());
+    return line;
+}
+
 // Each seed of the save reader, spliced into the small world's save, loads
 // whole or is refused inside the section it replaces; the two seeds that
-// are whole saves cut short are refused in their heads.
+// are whole saves cut short are refused in their heads. The test writes out
+// the records each seed carries and, for the matches, what the loaded ones
+// hold; every section of the save has seeds that carry records.
 TEST_F(FuzzInputsTest, EachSaveReaderSeedReachesItsOwnSection)
 {
     const FuzzSaveBase base = buildFuzzSaveBase();
     ASSERT_EQ(kSaveSections.size(), base.starts.size());
     const auto seeds = seedsOf("save_reader");
     ASSERT_GE(seeds.size(), 40u);
-    std::set<size_t> reached;
+    std::vector<size_t> carried(kSaveSections.size());
     for (const auto& [name, bytes] : seeds) {
         SCOPED_TRACE(name);
         ASSERT_FALSE(bytes.empty());
@@ -255,11 +256,20 @@ TEST_F(FuzzInputsTest, EachSaveReaderSeedReachesItsOwnSection)
         }
         const size_t section = fuzzSaveSection(base, bytes.data(), bytes.size());
         // A seed cut from a section keeps its number in its name.
-        if (name.rfind("section_", 0) == 0) {
-            EXPECT_EQ(name.substr(8), (section < 10 ? "0" : "") + std::to_string(section));
+        for (const std::string prefix : {"section_", "played_", "spare_"}) {
+            if (name.rfind(prefix, 0) == 0) {
+                EXPECT_EQ(name.substr(prefix.size()), (section < 10 ? "0" : "") + std::to_string(section));
+            }
         }
+        const size_t records = recordsCarried(section, bytes);
+        carried[section] += records;
         const bool read = readSaveImage(spliceFuzzSaveSection(base, bytes.data(), bytes.size()), false);
-        reached.insert(section);
+        printf("save_reader seed %s: section %zu, %zu records, %s\n", name.c_str(), section, records,
+               read ? "loads whole" : g_saveLoadError.c_str());
+        if (read && (section == 34 || section == 35)) {
+            for (const CMatch* m : section == 34 ? db_matches : db_archivedMatches)
+                printf("  %s\n", matchLine(*m).c_str());
+        }
         if (refused == kRefusedSaveSeeds.end()) {
             EXPECT_TRUE(read) << "section " << section << ": " << g_saveLoadError;
             continue;
@@ -269,10 +279,109 @@ TEST_F(FuzzInputsTest, EachSaveReaderSeedReachesItsOwnSection)
             << "section " << section << ": " << g_saveLoadError;
         EXPECT_NE(std::string::npos, g_saveLoadError.find(refused->second)) << g_saveLoadError;
     }
-    // The seeds cover the sections past the players, where the lists that
-    // refer to other lists lie.
-    for (size_t section : {9u, 18u, 26u, 29u, 32u, 33u, 36u, 39u, 40u, 45u})
-        EXPECT_TRUE(reached.count(section)) << "section " << section;
+    for (size_t section = 0; section < carried.size(); ++section)
+        EXPECT_GT(carried[section], 0u) << "no seed carries a record of section " << section;
+}
+
+// The sections of the played world's save that the seeds of the save
+// reader take from it, by number: every section whose list the played world
+// fills (the head too) but for the lists that reach the base's through the
+// sections of a real career's save (section_NN: auctions, grounds, seasons,
+// injuries, competition events, competitions, field setups, fielding
+// positions, weather regions, bowling plans, tours, tournaments, tour
+// events, player extras).
+const size_t kPlayedSections[] = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 16, 17, 20, 26, 27, 34, 35, 37, 38, 42, 43, 44, 45};
+
+// The three spare lists the game never fills, each with the size of its
+// items: their seeds carry two items of zeros, as a file may.
+const std::pair<size_t, size_t> kSpareLists[] = {{19, 236}, {21, 4}, {41, 20}};
+
+// A section of a save as a seed of the save reader: its number, then its
+// bytes.
+std::vector<uint8_t> sectionSeed(const std::vector<uint8_t>& image, const std::vector<size_t>& starts, size_t k)
+{
+    const size_t end = k + 1 < starts.size() ? starts[k + 1] : image.size();
+    std::vector<uint8_t> seed = {static_cast<uint8_t>(k)};
+    seed.insert(seed.end(), image.begin() + static_cast<long>(starts[k]), image.begin() + static_cast<long>(end));
+    return seed;
+}
+
+// The played world is what its seeds say: the match of the day stands
+// inside the second innings with the user's side in the field, both team
+// sheets full, a batsman's aggression unlocked and the plans moved for the
+// fielding restrictions kept as the user's own, its overs, balls and events
+// recorded; the first day's match is over and archived, its records in the
+// global stores. Each section the seeds take, put in the base's place,
+// loads whole (the head is refused for the plan counts its plans give,
+// which the base has no plans for), and so does each spare list with two
+// items. With KESTROVE_WRITE_FUZZ_PLAYED_SEEDS set to the save reader's
+// seeds folder, the sections are written there as "played_NN" and the
+// spare lists as "spare_NN".
+TEST_F(FuzzInputsTest, TheSaveReadersPlayedSeedsComeFromRealPlayAndLoadInTheBase)
+{
+    PlayedWorld world;
+    playWorld(m_folder, world);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(kSaveSections.size(), world.starts.size());
+    ASSERT_EQ(1u, db_matches.size());
+    const CMatch& m = *db_matches[0];
+    EXPECT_EQ(1, m.mi_curInnings);
+    EXPECT_EQ(m.mi_team1, m.mi_fieldingTeam);
+    EXPECT_NE(kStateMatchOver, m.mi_state);
+    const CInnings& innings = m.mc_innings[1];
+    EXPECT_GT(innings.mi_legalBalls, 0);
+    EXPECT_LT(innings.mi_legalBalls, 6 * innings.mi_overs);
+    EXPECT_EQ(2, innings.countWicketsFallen());
+    EXPECT_FALSE(innings.mvo_overRecords.empty());
+    EXPECT_FALSE(innings.mvo_summaries.empty());
+    EXPECT_FALSE(m.mvo_events.empty());
+    int unlocked = 0, keptPlans = 0;
+    for (const CMatchSide* side : {&m.mc_side1, &m.mc_side2}) {
+        std::set<int32_t> players;
+        for (const CMatchPlayer& entry : side->mc_players) {
+            players.insert(entry.mi_player);
+            unlocked += aggressionLocked(entry) ? 0 : 1;
+            for (int32_t position = 0; position < 11; ++position)
+                keptPlans += entry.ownBowlPlan(position) >= 0 ? 1 : 0;
+        }
+        EXPECT_EQ(11u, players.size());
+        EXPECT_LT(*players.rbegin(), 2 * kFuzzSidePlayers);
+    }
+    EXPECT_EQ(1, unlocked);
+    EXPECT_GT(keptPlans, 0);
+    ASSERT_EQ(1u, db_archivedMatches.size());
+    EXPECT_EQ(kStateMatchOver, db_archivedMatches[0]->mi_state);
+    EXPECT_FALSE(g_playerRankings.list(2).empty());
+    EXPECT_FALSE(db_intRecords.empty());
+
+    const FuzzSaveBase base = buildFuzzSaveBase();
+    for (size_t k : kPlayedSections) {
+        SCOPED_TRACE("section " + std::to_string(k));
+        const std::vector<uint8_t> seed = sectionSeed(world.image, world.starts, k);
+        const bool read = readSaveImage(spliceFuzzSaveSection(base, seed.data(), seed.size()), false);
+        if (k == 0) {
+            EXPECT_FALSE(read);
+            EXPECT_EQ("The save file is damaged or incomplete (match selection: plan counts)", g_saveLoadError);
+        } else {
+            EXPECT_TRUE(read) << g_saveLoadError;
+        }
+        if (const char* folder = getenv("KESTROVE_WRITE_FUZZ_PLAYED_SEEDS")) {
+            char name[32];
+            snprintf(name, sizeof name, "/played_%02zu", k);
+            EXPECT_TRUE(writeWholeFile(folder + std::string(name), seed));
+        }
+    }
+    for (const auto& [k, itemSize] : kSpareLists) {
+        SCOPED_TRACE("spare list " + std::to_string(k));
+        std::vector<uint8_t> seed = {static_cast<uint8_t>(k), 2, 0, 0, 0};
+        seed.resize(seed.size() + 2 * itemSize);
+        EXPECT_TRUE(readSaveImage(spliceFuzzSaveSection(base, seed.data(), seed.size()), false)) << g_saveLoadError;
+        if (const char* folder = getenv("KESTROVE_WRITE_FUZZ_PLAYED_SEEDS")) {
+            char name[32];
+            snprintf(name, sizeof name, "/spare_%02zu", k);
+            EXPECT_TRUE(writeWholeFile(folder + std::string(name), seed));
+        }
+    }
 }
 
 // Each seed of a table target is read whole by the reader of the table its
