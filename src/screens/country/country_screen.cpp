@@ -53,6 +53,7 @@ int32_t g_countryDragStartX = 0;
 int32_t g_countryDragStartY = 0;
 int32_t g_countryRoleSlot = 0;
 uint8_t g_countryMouseReleased = 0;
+uint8_t g_countryRightReleased = 0;
 int32_t g_countryHoverRow = 0;
 int32_t g_countryMenuRow = 0;
 int32_t g_countryMenuPlayer = -1;
@@ -579,6 +580,7 @@ const CStatsRow* countryMatchUnderWay()
 void countryScreen_enter()
 {
     g_countryMouseReleased = 0;
+    g_countryRightReleased = 0;
     // The day simulation opens the screen on the user's side when its team
     // sheet is illegal.
     if (g_cricket && g_cricket->mi_nextStep == kStepCheckSheet && g_cricket->mi_userTeam > 0 &&
@@ -739,7 +741,7 @@ void countryScreen_overlay()
     if (page != kCountryPageTeamSelection)
         return;
     if (g_countryRoleMenu->mi_mode == MENU_CLOSED && g_countryRoleSlot >= 0 && g_countryRoleSlot <= 10)
-        drawPanel(760, 227 + 25 * g_countryRoleSlot, 986, 250 + 25 * g_countryRoleSlot);
+        drawChosenSheetSlot(g_countryRoleSlot);
     if (g_countryDragging == 1 && isValidPlayer(g_countryDragPlayer)) {
         const int x = g_window->mi_mouseX - g_countryDragOffsetX;
         const int y = g_window->mi_mouseY - g_countryDragOffsetY;

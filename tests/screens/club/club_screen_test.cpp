@@ -1060,7 +1060,7 @@ TEST_F(ClubScreen, OverlayLabelsOfEachTab)
         return pixels();
     };
     // What the overlay paints under its labels, then the hover band of a
-    // sheet slot (-1 none) and the labels given.
+    // sheet slot (-1 none), a white tint, and the labels given.
     const auto expected = [&](const std::vector<std::tuple<int, int, const char*>>& labels, int band = -1) {
         SDL_FillRect(window.mp_screen, nullptr, grey);
         application.mo_skin.image(kSkinBackground).blit(0, 0);
@@ -1068,9 +1068,9 @@ TEST_F(ClubScreen, OverlayLabelsOfEachTab)
             g_teamPicture.blit(47, 450);
         g_teamScreenDrawList.render();
         g_teamScreenWidgets.draw();
-        CDrawList drawn;
         if (band >= 0)
-            drawn.addRect(1, 760, 227 + 25 * band, 986, 250 + 25 * band, 0, 0);
+            drawTintedPanel(760, 227 + 25 * band, 986, 250 + 25 * band, 2);
+        CDrawList drawn;
         for (const auto& [x, y, text] : labels)
             drawn.addText(x, y, ALIGN_LEFT, 7, 1, "%s", text);
         drawn.render();

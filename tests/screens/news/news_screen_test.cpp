@@ -31,6 +31,7 @@
 #include "career_runner.h"
 #include "career/day_fixtures.h"
 #include "career/day_simulation.h"
+#include "career/career_build.h"
 #include "career/day_steps.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"
@@ -40,6 +41,7 @@
 #include "gui/popup.h"
 #include "gui/shell_fixture.h"
 #include "people/country.h"
+#include "people/squad_selection.h"
 #include "people/staff.h"
 #include "screens/hot_links.h"
 #include "screens/news/news_panels.h"
@@ -665,6 +667,49 @@ TEST_F(NewsScreenTest, SquadAnswerRewritesTheBodyAndKeepsTheQuestion)
     click(g_newsScreen.negative);
     EXPECT_EQ(kCountryScreen, m_application->mi_screenId);
     EXPECT_EQ(5504, g_countryScreenPage);
+}
+
+// A new career's squad question confirmed on the news screen. The career's
+// first days are played as it is built, so the question asked on its first
+// day is answered on the second: the row becomes that day's news, under a
+// headline of its own (no full stop) with that day's date, in the list and
+// under it, and the reply is its story.
+TEST_F(NewsScreenTest, AConfirmedSquadIsTheNewsOfTheDayItIsConfirmedOn)
+{
+    m_game = CCricket();
+    m_game.mi_gameMode = kGameModeTournamentCareer;
+    CareerSetup setup;
+    setup.mi_team = 1;
+    buildNewCareer(setup, nullptr);
+    int question = -1;
+    for (size_t i = 0; i < inbox().size(); ++i)
+        if (isSquadMessageKind(inbox()[i].mi_kind) && !inbox()[i].mb_answered)
+            question = static_cast<int>(i);
+    ASSERT_NE(-1, question);
+    ASSERT_EQ(1, inbox()[static_cast<size_t>(question)].mi_day);
+    ASSERT_EQ(2, m_game.mo_date.mi_day);
+    pickT20Squad(getCountry(getCountryIndex(1)), true);
+    g_newsJumpToUnread = 0;
+    g_selectedNewsMessage = question;
+    enter();
+    ASSERT_TRUE(g_newsScreen.positive.mb_visible);
+    click(g_newsScreen.positive);
+    ASSERT_EQ(1, inbox()[static_cast<size_t>(question)].mb_answered);
+    newsScreen_draw();
+    const NewsColumns columns = newsListColumns();
+    const std::vector<std::string> arrows = rowTexts(columns.arrow);
+    const auto row = static_cast<size_t>(std::find(arrows.begin(), arrows.end(), ">>>") - arrows.begin());
+    ASSERT_LT(row, arrows.size()) << "the confirmed squad's row is in view";
+    EXPECT_EQ("England T20 squad confirmed", rowTexts(columns.headline)[row]);
+    EXPECT_EQ("02 Oct 2012", rowTexts(columns.date)[row]);
+    std::string under, underDate;
+    for (const CDrawTextItem& t : g_newsDrawList.texts()) {
+        if (t.y == 470)
+            (t.x == 180 ? under : underDate) = t.text;
+    }
+    EXPECT_EQ("England T20 squad confirmed", under);
+    EXPECT_EQ("02 Oct 2012", underDate);
+    EXPECT_EQ("The T20 squad has been confirmed.", bodyText());
 }
 
 TEST_F(NewsScreenTest, AnsweredJobOfferHidesTheButtons)
@@ -1429,41 +1474,59 @@ TEST_F(NewsScreenTest, TheListFollowsTheSelectionToItsBottomRow)
     EXPECT_EQ(2, bar.mi_value);
 }
 
-// The wheel steps the selection while the list scrolls (more than eight
-// messages), within the list; with eight it does nothing.
-TEST_F(NewsScreenTest, TheWheelStepsTheSelectionOnlyWhenTheListScrolls)
+// The wheel scrolls the headline list a row per notch, as its bar does,
+// while the list scrolls (more than eight messages): the selection stays on
+// its message and the unread messages it brings into view stay unread. A
+// notch is one row however many ticks see it (the window holds the wheel
+// until its button-up event comes). With eight messages it does nothing.
+TEST_F(NewsScreenTest, TheWheelScrollsTheListAndLeavesTheSelectionAndTheReadMarks)
 {
-    for (int k = 1; k <= 9; ++k)
-        add(k, ("Item " + std::to_string(k)).c_str(), 1, true);
+    // Items 1 to 4 unread, at the foot of the list.
+    for (int k = 1; k <= 10; ++k)
+        add(k, ("Item " + std::to_string(k)).c_str(), 1, k > 4);
     g_newsJumpToUnread = 0;
-    g_selectedNewsMessage = 7;
+    g_selectedNewsMessage = 9;
     enter();
-    ASSERT_TRUE(g_newsScreen.headlineScroll.mb_visible);
+    CScrollBar& bar = g_newsScreen.headlineScroll;
+    ASSERT_TRUE(bar.mb_visible);
+    ASSERT_EQ(0, bar.mi_value);
+    const int headline = newsListColumns().headline;
     const struct {
-        int wheel, selected;
-    } steps[] = {{1, 8}, {1, 8}, {-1, 7}, {-1, 6}, {0, 6}};
-    for (const auto& s : steps) {
-        SCOPED_TRACE(s.wheel);
-        m_window->mi_wheel = s.wheel;
+        int wheel;  // -1 towards the user, 1 away
+        int value;
+        const char* top;
+        const char* bottom;
+    } notches[] = {
+        {-1, 1, "Item 9", "Item 2"}, {-1, 2, "Item 8", "Item 1"}, {-1, 2, "Item 8", "Item 1"},
+        {1, 1, "Item 9", "Item 2"},  {1, 0, "Item 10", "Item 3"}, {1, 0, "Item 10", "Item 3"},
+    };
+    for (const auto& n : notches) {
+        SCOPED_TRACE(testing::Message() << n.wheel << " to " << n.value);
+        m_window->mi_wheel = n.wheel;
+        tick();
         tick();
         m_window->mi_wheel = 0;
-        EXPECT_EQ(s.selected, g_selectedNewsMessage);
+        EXPECT_EQ(n.value, bar.mi_value);
+        const std::vector<std::string> rows = rowTexts(headline);
+        EXPECT_EQ(n.top, rows[0]);
+        EXPECT_EQ(n.bottom, rows[7]);
+        EXPECT_EQ(9, g_selectedNewsMessage);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(0, inbox()[static_cast<size_t>(k)].mb_read) << "Item " << k + 1;
     }
-    g_selectedNewsMessage = 0;
-    m_window->mi_wheel = -1;
-    tick();
-    m_window->mi_wheel = 0;
-    EXPECT_EQ(0, g_selectedNewsMessage);
 
-    inbox().pop_back();
+    inbox().resize(8);
+    g_newsJumpToUnread = 0;
     g_selectedNewsMessage = 3;
     enter();
-    ASSERT_FALSE(g_newsScreen.headlineScroll.mb_visible);
+    ASSERT_FALSE(bar.mb_visible);
     for (int wheel : {1, -1}) {
         m_window->mi_wheel = wheel;
         tick();
         m_window->mi_wheel = 0;
         EXPECT_EQ(3, g_selectedNewsMessage) << wheel;
+        EXPECT_EQ("Item 8", rowTexts(headline)[0]) << wheel;
+        EXPECT_EQ(0, inbox()[0].mb_read) << wheel;
     }
 }
 
