@@ -34,6 +34,7 @@
 #include "stats/stats_world.h"
 #include "gui/draw.h"
 #include "gui/draw_list_probe.h"
+#include "gui/screen_probe.h"
 #include "screens/career_panels.h"
 
 namespace {
@@ -1146,6 +1147,59 @@ TEST_F(ClubScreen, OverlayLabelsOfEachTab)
     TTF_Quit();
     SDL_Quit();
     EXPECT_TRUE(fontsOpen) << "misc/font.ttf not in the game folder";
+}
+
+// The team sheet's slot under the mouse reads as chosen: the band over it
+// lifts the row and leaves the player's name white, where a dark band would
+// turn it the light grey of a player who cannot play.
+TEST_F(ClubScreen, TheSheetSlotUnderTheMouseReadsAsChosenNotUnavailable)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO));
+    ASSERT_EQ(0, TTF_Init());
+    CWindow window;
+    window.mp_screen = SDL_SetVideoMode(1024, 768, 16, 0);
+    ASSERT_NE(nullptr, window.mp_screen);
+    CApplication application;
+    for (int slot = 0; slot < kApplicationFontCount; ++slot)
+        application.map_fonts[slot] = TTF_OpenFont(kFontFile, kApplicationFontSizes[slot]);
+    CWindow* savedWindow = g_window;
+    CApplication* savedApplication = g_application;
+    g_window = &window;
+    g_application = &application;
+    CSkinSet* savedSkin = g_teamScreenWidgets.mp_skin;
+    g_teamScreenWidgets.mp_skin = nullptr;
+    if (application.map_fonts[0] != nullptr) {
+        teamScreen_enter();
+        // The mouse at rest over slot 4 (player 4, fit), then off the sheet.
+        const auto paintWithMouseAt = [&window](int x, int y) {
+            window.mi_mouseX = x;
+            window.mi_mouseY = y;
+            teamScreen_update();
+            SDL_FillRect(window.mp_screen, nullptr, 0);
+            teamScreen_overlay();
+        };
+        paintWithMouseAt(870, 340);
+        EXPECT_EQ(4, g_hoverXiSlot);
+        EXPECT_GE(whitestIn(window.mp_screen, 829, 329, 945, 349), 250) << "his name stays white";
+        const SDL_Color chosen = pixelColour(window.mp_screen, 762, 328);
+        paintWithMouseAt(600, 650);
+        EXPECT_EQ(-1, g_hoverXiSlot);
+        EXPECT_GE(whitestIn(window.mp_screen, 829, 329, 945, 349), 250);
+        EXPECT_GT(chosen.g, pixelColour(window.mp_screen, 762, 328).g) << "the band lifts the dark green row";
+        teamScreen_leave();
+    }
+    for (TTF_Font*& font : application.map_fonts) {
+        if (font != nullptr)
+            TTF_CloseFont(font);
+        font = nullptr;
+    }
+    g_hoverXiSlot = -1;
+    g_teamScreenWidgets.mp_skin = savedSkin;
+    g_window = savedWindow;
+    g_application = savedApplication;
+    TTF_Quit();
+    SDL_Quit();
 }
 
 namespace {
