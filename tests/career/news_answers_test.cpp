@@ -312,7 +312,7 @@ TEST_F(NewsAnswersTest, OtherKindsAndAnswersWithoutSubjects)
     EXPECT_EQ(0, byId(plain)->mb_answered);
 }
 
-#include "career/career_build.h"
+#include "career/new_career_question.h"
 #include "people/squad_selection.h"
 
 // A new career of a national side asks for the tournament squad: refused
@@ -322,15 +322,7 @@ TEST_F(NewsAnswersTest, OtherKindsAndAnswersWithoutSubjects)
 // news, under a headline of its own with the reply as its story.
 TEST_F(NewsAnswersTest, NewCareersSquadRequest)
 {
-    m_game = CCricket();
-    m_game.mi_gameMode = kGameModeTournamentCareer;
-    CareerSetup setup;
-    setup.mi_team = 1;
-    buildNewCareer(setup, nullptr);
-    int32_t id = -1;
-    for (const CCoachMessage& m : db_coaches[0].mc_messages)
-        if (isSquadMessageKind(m.mi_kind) && !m.mb_answered)
-            id = m.mi_aux0;
+    const int32_t id = newCareersSquadQuestion(m_game, 1);
     ASSERT_NE(-1, id);
     CCountry& side = getCountry(getCountryIndex(1));
     ASSERT_EQ(6, side.mi_squadType);

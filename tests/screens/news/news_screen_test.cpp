@@ -31,7 +31,7 @@
 #include "career_runner.h"
 #include "career/day_fixtures.h"
 #include "career/day_simulation.h"
-#include "career/career_build.h"
+#include "career/new_career_question.h"
 #include "career/day_steps.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"
@@ -676,14 +676,10 @@ TEST_F(NewsScreenTest, SquadAnswerRewritesTheBodyAndKeepsTheQuestion)
 // under it, and the reply is its story.
 TEST_F(NewsScreenTest, AConfirmedSquadIsTheNewsOfTheDayItIsConfirmedOn)
 {
-    m_game = CCricket();
-    m_game.mi_gameMode = kGameModeTournamentCareer;
-    CareerSetup setup;
-    setup.mi_team = 1;
-    buildNewCareer(setup, nullptr);
+    const int32_t id = newCareersSquadQuestion(m_game, 1);
     int question = -1;
     for (size_t i = 0; i < inbox().size(); ++i)
-        if (isSquadMessageKind(inbox()[i].mi_kind) && !inbox()[i].mb_answered)
+        if (inbox()[i].mi_aux0 == id)
             question = static_cast<int>(i);
     ASSERT_NE(-1, question);
     ASSERT_EQ(1, inbox()[static_cast<size_t>(question)].mi_day);
