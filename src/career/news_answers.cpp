@@ -199,15 +199,6 @@ const char* squadConfirmedReply(int32_t list)
     }
 }
 
-// The list's headline of a confirmed squad: the side and its squad.
-std::string squadConfirmedHeadline(const CCountry& side, int32_t list)
-{
-    static const char* const kSquads[] = {"Test", "ODI", "T20"};
-    char text[96];
-    snprintf(text, sizeof text, "%s %s squad confirmed", side.ms_name, kSquads[list >= 0 && list < 3 ? list : 2]);
-    return text;
-}
-
 std::string squadProblemText(int32_t code, int32_t size, int32_t required, int32_t player)
 {
     char text[512];
@@ -285,16 +276,6 @@ NewsAnswer submitSquad(CCoachMessage& message)
         else
             country.confirmT20Squad();
         setTexts(id, squadConfirmedReply(rule.list), true);
-        // The confirmation is news of the day it is made: the list gives it
-        // a headline of its own and that day's date, the reply is its story.
-        if (CCoachMessage* m = findMessage(id)) {
-            m->ms_body = squadConfirmedHeadline(country, rule.list);
-            if (g_cricket != nullptr) {
-                m->mi_day = g_cricket->mo_date.mi_day;
-                m->mi_month = g_cricket->mo_date.mi_month;
-                m->mi_year = g_cricket->mo_date.mi_year;
-            }
-        }
         logMessage("Squad answer: the squad of side %d is confirmed", side);
     } else {
         setTexts(id, squadProblemText(g_squadProblemCode, size, rule.size, g_squadProblemPlayer), false);

@@ -152,7 +152,7 @@ TEST_F(NewsAnswersTest, ValidTwentyOverSquadIsConfirmed)
     const NewsAnswer answer = applyNewsResponse(*byId(id));
     EXPECT_FALSE(answer.done);
     const CCoachMessage& m = *byId(id);
-    EXPECT_EQ("Australia T20 squad confirmed", m.ms_body);
+    EXPECT_EQ("The T20 squad has been confirmed.", m.ms_body);
     EXPECT_EQ("The T20 squad has been confirmed.", m.ms_extra);
     EXPECT_EQ(1, m.mb_answered);
     EXPECT_EQ(1, side.mb_squadConfirmed[3]);
@@ -318,8 +318,9 @@ TEST_F(NewsAnswersTest, OtherKindsAndAnswersWithoutSubjects)
 // A new career of a national side asks for the tournament squad: refused
 // while the side has named nobody, confirmed once the squad is named. The
 // career's first days are played as it is built, so the question asked on
-// its first day is answered on a later one: the confirmation is that day's
-// news, under a headline of its own with the reply as its story.
+// its first day is answered on a later one: the answer rewrites the texts
+// of the question (the reply is its headline and its story) and leaves its
+// date.
 TEST_F(NewsAnswersTest, NewCareersSquadRequest)
 {
     const int32_t id = newCareersSquadQuestion(m_game, 1);
@@ -346,9 +347,9 @@ TEST_F(NewsAnswersTest, NewCareersSquadRequest)
     ASSERT_EQ(16u, side.mi_squads[2].size());
     applyNewsResponse(*byId(id));
     const CCoachMessage& confirmed = *byId(id);
-    EXPECT_EQ("England T20 squad confirmed", confirmed.headlineText());
+    EXPECT_EQ("The T20 squad has been confirmed.", confirmed.headlineText());
     EXPECT_EQ("The T20 squad has been confirmed.", confirmed.storyText());
-    EXPECT_EQ(2, confirmed.mi_day);
+    EXPECT_EQ(1, confirmed.mi_day);
     EXPECT_EQ(10, confirmed.mi_month);
     EXPECT_EQ(2012, confirmed.mi_year);
     EXPECT_EQ(1, confirmed.mb_answered);

@@ -16,7 +16,6 @@
 #include "data/date.h"
 #include "data/tables.h"
 #include "gui/draw.h"
-#include "gui/lists.h"
 #include "gui/skin.h"
 #include "people/staff.h"
 #include "platform/log.h"
@@ -662,15 +661,15 @@ void newsScreen_update()
     const int count = messageCount();
     developerShortcuts();
 
-    // The headline list's bar and the mouse wheel, which scrolls the list a
-    // row per notch as its bar does and leaves the selection, and what has
-    // been read, as they are.
+    // The headline list's bar and the mouse wheel.
     if (!w.headlineScroll.mb_disabled && w.headlineScroll.mb_visible) {
         if (takeClick(w.headlineScroll))
             newsScreen_draw();
-        if (scrollByWheel(w.headlineScroll)) {
-            g_window->mi_wheel = 0;
-            newsScreen_draw();
+        const int wheel = g_window ? g_window->mi_wheel : 0;
+        if (wheel > 0 && g_selectedNewsMessage + 1 < count) {
+            selectAndScroll(g_selectedNewsMessage + 1);
+        } else if (wheel < 0 && g_selectedNewsMessage > 0) {
+            selectAndScroll(g_selectedNewsMessage - 1);
         }
     }
     if (takeClick(w.newsLineScroll))

@@ -671,10 +671,10 @@ TEST_F(NewsScreenTest, SquadAnswerRewritesTheBodyAndKeepsTheQuestion)
 
 // A new career's squad question confirmed on the news screen. The career's
 // first days are played as it is built, so the question asked on its first
-// day is answered on the second: the row becomes that day's news, under a
-// headline of its own (no full stop) with that day's date, in the list and
-// under it, and the reply is its story.
-TEST_F(NewsScreenTest, AConfirmedSquadIsTheNewsOfTheDayItIsConfirmedOn)
+// day is answered on the second: the reply becomes the row's headline, the
+// headline under the list and the story, and the row keeps the question's
+// date.
+TEST_F(NewsScreenTest, AConfirmedSquadsReplyIsItsHeadlineAndStory)
 {
     const int32_t id = newCareersSquadQuestion(m_game, 1);
     int question = -1;
@@ -696,15 +696,14 @@ TEST_F(NewsScreenTest, AConfirmedSquadIsTheNewsOfTheDayItIsConfirmedOn)
     const std::vector<std::string> arrows = rowTexts(columns.arrow);
     const auto row = static_cast<size_t>(std::find(arrows.begin(), arrows.end(), ">>>") - arrows.begin());
     ASSERT_LT(row, arrows.size()) << "the confirmed squad's row is in view";
-    EXPECT_EQ("England T20 squad confirmed", rowTexts(columns.headline)[row]);
-    EXPECT_EQ("02 Oct 2012", rowTexts(columns.date)[row]);
+    EXPECT_EQ("The T20 squad has been confirmed.", rowTexts(columns.headline)[row]);
     std::string under, underDate;
     for (const CDrawTextItem& t : g_newsDrawList.texts()) {
         if (t.y == 470)
             (t.x == 180 ? under : underDate) = t.text;
     }
-    EXPECT_EQ("England T20 squad confirmed", under);
-    EXPECT_EQ("02 Oct 2012", underDate);
+    EXPECT_EQ("The T20 squad has been confirmed.", under);
+    EXPECT_EQ("01 Oct 2012", underDate);
     EXPECT_EQ("The T20 squad has been confirmed.", bodyText());
 }
 
@@ -1470,59 +1469,41 @@ TEST_F(NewsScreenTest, TheListFollowsTheSelectionToItsBottomRow)
     EXPECT_EQ(2, bar.mi_value);
 }
 
-// The wheel scrolls the headline list a row per notch, as its bar does,
-// while the list scrolls (more than eight messages): the selection stays on
-// its message and the unread messages it brings into view stay unread. A
-// notch is one row however many ticks see it (the window holds the wheel
-// until its button-up event comes). With eight messages it does nothing.
-TEST_F(NewsScreenTest, TheWheelScrollsTheListAndLeavesTheSelectionAndTheReadMarks)
+// The wheel steps the selection while the list scrolls (more than eight
+// messages), within the list; with eight it does nothing.
+TEST_F(NewsScreenTest, TheWheelStepsTheSelectionOnlyWhenTheListScrolls)
 {
-    // Items 1 to 4 unread, at the foot of the list.
-    for (int k = 1; k <= 10; ++k)
-        add(k, ("Item " + std::to_string(k)).c_str(), 1, k > 4);
+    for (int k = 1; k <= 9; ++k)
+        add(k, ("Item " + std::to_string(k)).c_str(), 1, true);
     g_newsJumpToUnread = 0;
-    g_selectedNewsMessage = 9;
+    g_selectedNewsMessage = 7;
     enter();
-    CScrollBar& bar = g_newsScreen.headlineScroll;
-    ASSERT_TRUE(bar.mb_visible);
-    ASSERT_EQ(0, bar.mi_value);
-    const int headline = newsListColumns().headline;
+    ASSERT_TRUE(g_newsScreen.headlineScroll.mb_visible);
     const struct {
-        int wheel;  // -1 towards the user, 1 away
-        int value;
-        const char* top;
-        const char* bottom;
-    } notches[] = {
-        {-1, 1, "Item 9", "Item 2"}, {-1, 2, "Item 8", "Item 1"}, {-1, 2, "Item 8", "Item 1"},
-        {1, 1, "Item 9", "Item 2"},  {1, 0, "Item 10", "Item 3"}, {1, 0, "Item 10", "Item 3"},
-    };
-    for (const auto& n : notches) {
-        SCOPED_TRACE(testing::Message() << n.wheel << " to " << n.value);
-        m_window->mi_wheel = n.wheel;
-        tick();
+        int wheel, selected;
+    } steps[] = {{1, 8}, {1, 8}, {-1, 7}, {-1, 6}, {0, 6}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.wheel);
+        m_window->mi_wheel = s.wheel;
         tick();
         m_window->mi_wheel = 0;
-        EXPECT_EQ(n.value, bar.mi_value);
-        const std::vector<std::string> rows = rowTexts(headline);
-        EXPECT_EQ(n.top, rows[0]);
-        EXPECT_EQ(n.bottom, rows[7]);
-        EXPECT_EQ(9, g_selectedNewsMessage);
-        for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(0, inbox()[static_cast<size_t>(k)].mb_read) << "Item " << k + 1;
+        EXPECT_EQ(s.selected, g_selectedNewsMessage);
     }
+    g_selectedNewsMessage = 0;
+    m_window->mi_wheel = -1;
+    tick();
+    m_window->mi_wheel = 0;
+    EXPECT_EQ(0, g_selectedNewsMessage);
 
-    inbox().resize(8);
-    g_newsJumpToUnread = 0;
+    inbox().pop_back();
     g_selectedNewsMessage = 3;
     enter();
-    ASSERT_FALSE(bar.mb_visible);
+    ASSERT_FALSE(g_newsScreen.headlineScroll.mb_visible);
     for (int wheel : {1, -1}) {
         m_window->mi_wheel = wheel;
         tick();
         m_window->mi_wheel = 0;
         EXPECT_EQ(3, g_selectedNewsMessage) << wheel;
-        EXPECT_EQ("Item 8", rowTexts(headline)[0]) << wheel;
-        EXPECT_EQ(0, inbox()[0].mb_read) << wheel;
     }
 }
 
