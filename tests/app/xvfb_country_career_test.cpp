@@ -155,14 +155,12 @@ TEST_F(XvfbCountryCareer, SquadConfirmedElevenDraggedAndTheMatchPlayedWithIt)
     steps += "grep -q 'is confirmed' \"$LOG\" || fail 'the squad was refused'\n";
     // The confirmed squad on the country screen: "Clear squad", "Auto select
     // squad" and a right click on a pool row are each refused with a pop-up,
-    // answered with its OK (497, 440). Then the team sheet's slot under the
-    // mouse, and back to the news.
+    // answered with its OK (497, 440). Then back to the news.
     steps += "click 74 142\nwait_log 'squad type 6 of 16 players, confirmed' 30\nclick 232 97\npause 1\n";
     steps += "click 550 696\nwait_log 'Clear squad refused' 10\nshot refused_clear_squad\nclick 497 440\n";
     steps += "click 330 696\nwait_log 'Auto select squad refused' 10\nshot refused_auto_select_squad\nclick 497 440\n";
     steps += "click 376 97\npause 1\nxdotool mousemove 300 280; sleep 0.3\nrclick 300 280\n"
              "wait_log 'the squad menu refused' 10\nshot refused_pool_row\nclick 497 440\n";
-    steps += "click 232 97\npause 1\nxdotool mousemove 870 340; sleep 0.5\nshot chosen_sheet_slot\n";
     steps += "click 74 106\ni=0; while [ \"$(grep -o 'Screen [0-9]*' \"$LOG\" | tail -1)\" != 'Screen 105' ]; do"
              " i=$((i+1)); [ $i -gt 100 ] && fail 'back to the news'; sleep 0.2; done\n";
     // Continue to the match day.

@@ -18,7 +18,6 @@
 #include "people/staff.h"
 #include "people/team.h"
 #include "platform/log.h"
-#include "screens/team/player_table.h"
 #include "stats/html_page.h"
 
 int32_t g_shownTeamIndex = 0;
@@ -599,7 +598,7 @@ void teamScreen_overlay()
         const int mx = g_window->mi_mouseX;
         const int my = g_window->mi_mouseY;
         if (mx > 760 && mx < 986 && my > 227 && my < 502 && g_hoverXiSlot >= 0 && g_hoverXiSlot <= 10)
-            drawChosenSheetSlot(g_hoverXiSlot);
+            live.addRect(1, 760, 227 + 25 * g_hoverXiSlot, 986, 250 + 25 * g_hoverXiSlot, 0, 0);
         live.addText(430, 121, ALIGN_LEFT, 7, 1, "View:");
         if (addDraggedPlayerBox(live, mx, my))
             g_window->mb_redraw = 1;

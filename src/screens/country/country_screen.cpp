@@ -741,7 +741,7 @@ void countryScreen_overlay()
     if (page != kCountryPageTeamSelection)
         return;
     if (g_countryRoleMenu->mi_mode == MENU_CLOSED && g_countryRoleSlot >= 0 && g_countryRoleSlot <= 10)
-        drawChosenSheetSlot(g_countryRoleSlot);
+        drawPanel(760, 227 + 25 * g_countryRoleSlot, 986, 250 + 25 * g_countryRoleSlot);
     if (g_countryDragging == 1 && isValidPlayer(g_countryDragPlayer)) {
         const int x = g_window->mi_mouseX - g_countryDragOffsetX;
         const int y = g_window->mi_mouseY - g_countryDragOffsetY;

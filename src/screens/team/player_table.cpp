@@ -299,11 +299,6 @@ void refreshPlayerStatistics(const std::vector<int32_t>& players)
     }
 }
 
-void drawChosenSheetSlot(int slot)
-{
-    drawTintedPanel(760, 227 + 25 * slot, 986, 250 + 25 * slot, kWhite);
-}
-
 void drawPlayerTableRows(CDrawList& list, const std::vector<int32_t>& rows, const CPlayerTableView& table)
 {
     const int32_t mode = table.mode;

@@ -71,10 +71,6 @@ struct CXiQualification {
 // players who do not qualify against the competition's limit.
 void drawNextFixturePanel(int32_t groundId, CDrawList& list, int32_t sideId, int32_t fixtureIndex, int32_t opponentId,
                           int32_t day, const CXiQualification& qualification = {});
-// The band over the chosen slot (0..10) of a team sheet, x 760..986: a light
-// tint that lifts the row and leaves its name white (a dark one would turn it
-// the grey of an unavailable player).
-void drawChosenSheetSlot(int slot);
 // The team sheet's hint for the user's coach: dragging while he has fewer
 // than two matches behind him, the roles menu until his fourth, then none.
 void drawTeamSheetHint(CDrawList& list);

@@ -34,7 +34,6 @@
 #include "stats/stats_world.h"
 #include "gui/draw.h"
 #include "gui/draw_list_probe.h"
-#include "gui/screen_probe.h"
 #include "screens/career_panels.h"
 
 namespace {
@@ -1027,73 +1026,27 @@ TEST_F(ClubScreen, HoverBandOnlyOverTheSheet)
     SDL_Quit();
 }
 
-namespace {
-
-// The club screen painted on SDL's dummy driver with the game's fonts, for
-// the tests that read what its overlay paints. The screen's widgets draw
-// without a skin (the one of whichever test registered the screen last may
-// be gone by now); the window, the application and the skin are put back
-// when it goes.
-class PaintedClubScreen {
-public:
-    PaintedClubScreen()
-    {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        m_sdl = SDL_Init(SDL_INIT_VIDEO) == 0;
-        m_ttf = m_sdl && TTF_Init() == 0;
-        if (m_ttf)
-            window.mp_screen = SDL_SetVideoMode(1024, 768, 16, 0);
-        if (window.mp_screen != nullptr)
-            for (int slot = 0; slot < kApplicationFontCount; ++slot)
-                application.map_fonts[slot] = TTF_OpenFont(kFontFile, kApplicationFontSizes[slot]);
-        g_window = &window;
-        g_application = &application;
-        g_teamScreenWidgets.mp_skin = nullptr;
-    }
-    ~PaintedClubScreen()
-    {
-        for (TTF_Font*& font : application.map_fonts) {
-            if (font != nullptr)
-                TTF_CloseFont(font);
-            font = nullptr;
-        }
-        g_teamScreenWidgets.mp_skin = m_savedSkin;
-        g_window = m_savedWindow;
-        g_application = m_savedApplication;
-        if (m_ttf)
-            TTF_Quit();
-        if (m_sdl)
-            SDL_Quit();
-    }
-    PaintedClubScreen(const PaintedClubScreen&) = delete;
-    PaintedClubScreen& operator=(const PaintedClubScreen&) = delete;
-
-    bool ready() const { return window.mp_screen != nullptr; }
-    bool fontsOpen() const { return application.map_fonts[0] != nullptr; }
-
-    CWindow window;
-    CApplication application;
-
-private:
-    CWindow* m_savedWindow = g_window;
-    CApplication* m_savedApplication = g_application;
-    CSkinSet* m_savedSkin = g_teamScreenWidgets.mp_skin;
-    bool m_sdl = false;
-    bool m_ttf = false;
-};
-
-} // namespace
-
 // The labels the overlay writes straight to the screen beside each tab's
 // selectors and tick boxes, in yellow in the table font: painted over the
 // screen's list and widgets exactly as those labels alone would paint.
 TEST_F(ClubScreen, OverlayLabelsOfEachTab)
 {
-    PaintedClubScreen painted;
-    ASSERT_TRUE(painted.ready());
-    CWindow& window = painted.window;
-    CApplication& application = painted.application;
-    const bool fontsOpen = painted.fontsOpen();
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO));
+    ASSERT_EQ(0, TTF_Init());
+    CWindow window;
+    window.mp_screen = SDL_SetVideoMode(1024, 768, 16, 0);
+    ASSERT_NE(nullptr, window.mp_screen);
+    CApplication application;
+    for (int slot = 0; slot < kApplicationFontCount; ++slot)
+        application.map_fonts[slot] = TTF_OpenFont(kFontFile, kApplicationFontSizes[slot]);
+    const bool fontsOpen = application.map_fonts[0] != nullptr;
+    CWindow* savedWindow = g_window;
+    CApplication* savedApplication = g_application;
+    g_window = &window;
+    g_application = &application;
+    CSkinSet* savedSkin = g_teamScreenWidgets.mp_skin;
+    g_teamScreenWidgets.mp_skin = nullptr;
     const auto pixels = [&window] {
         SDL_Surface* s = window.mp_screen;
         const auto* first = static_cast<const uint8_t*>(s->pixels);
@@ -1107,7 +1060,7 @@ TEST_F(ClubScreen, OverlayLabelsOfEachTab)
         return pixels();
     };
     // What the overlay paints under its labels, then the hover band of a
-    // sheet slot (-1 none), a white tint, and the labels given.
+    // sheet slot (-1 none) and the labels given.
     const auto expected = [&](const std::vector<std::tuple<int, int, const char*>>& labels, int band = -1) {
         SDL_FillRect(window.mp_screen, nullptr, grey);
         application.mo_skin.image(kSkinBackground).blit(0, 0);
@@ -1115,9 +1068,9 @@ TEST_F(ClubScreen, OverlayLabelsOfEachTab)
             g_teamPicture.blit(47, 450);
         g_teamScreenDrawList.render();
         g_teamScreenWidgets.draw();
-        if (band >= 0)
-            drawTintedPanel(760, 227 + 25 * band, 986, 250 + 25 * band, 2);
         CDrawList drawn;
+        if (band >= 0)
+            drawn.addRect(1, 760, 227 + 25 * band, 986, 250 + 25 * band, 0, 0);
         for (const auto& [x, y, text] : labels)
             drawn.addText(x, y, ALIGN_LEFT, 7, 1, "%s", text);
         drawn.render();
@@ -1181,38 +1134,18 @@ TEST_F(ClubScreen, OverlayLabelsOfEachTab)
         g_hoverXiSlot = savedSlot;
         teamScreen_leave();
     }
+    for (TTF_Font*& font : application.map_fonts) {
+        if (font != nullptr)
+            TTF_CloseFont(font);
+        font = nullptr;
+    }
     g_teamScreenTab = kClubTabTeamSelection;
+    g_teamScreenWidgets.mp_skin = savedSkin;
+    g_window = savedWindow;
+    g_application = savedApplication;
+    TTF_Quit();
+    SDL_Quit();
     EXPECT_TRUE(fontsOpen) << "misc/font.ttf not in the game folder";
-}
-
-// The team sheet's slot under the mouse reads as chosen: the band over it
-// lifts the row and leaves the player's name white, where a dark band would
-// turn it the light grey of a player who cannot play.
-TEST_F(ClubScreen, TheSheetSlotUnderTheMouseReadsAsChosenNotUnavailable)
-{
-    PaintedClubScreen painted;
-    ASSERT_TRUE(painted.ready());
-    ASSERT_TRUE(painted.fontsOpen()) << "misc/font.ttf not in the game folder";
-    CWindow& window = painted.window;
-    teamScreen_enter();
-    // The mouse at rest over slot 4 (player 4, fit), then off the sheet.
-    const auto paintWithMouseAt = [&window](int x, int y) {
-        window.mi_mouseX = x;
-        window.mi_mouseY = y;
-        teamScreen_update();
-        SDL_FillRect(window.mp_screen, nullptr, 0);
-        teamScreen_overlay();
-    };
-    paintWithMouseAt(870, 340);
-    EXPECT_EQ(4, g_hoverXiSlot);
-    EXPECT_GE(whitestIn(window.mp_screen, 829, 329, 945, 349), 250) << "his name stays white";
-    const SDL_Color chosen = pixelColour(window.mp_screen, 762, 328);
-    paintWithMouseAt(600, 650);
-    EXPECT_EQ(-1, g_hoverXiSlot);
-    EXPECT_GE(whitestIn(window.mp_screen, 829, 329, 945, 349), 250);
-    EXPECT_GT(chosen.g, pixelColour(window.mp_screen, 762, 328).g) << "the band lifts the dark green row";
-    teamScreen_leave();
-    g_hoverXiSlot = -1;
 }
 
 namespace {

@@ -34,7 +34,6 @@
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "gui/draw_list_probe.h"
-#include "gui/screen_probe.h"
 #include "gui/popup.h"
 #include "gui/sprite.h"
 #include "gui/sprite_table.h"
@@ -2955,13 +2954,12 @@ TEST_F(CountryScreen, OverlayLabelsBandAndDragBox)
     }
     ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
     const auto view = [&] { drawText(430, 123, m_window, ALIGN_LEFT, 7, font, "View:"); };
-    // The selected slot's band, a white tint, only with the role menu
-    // closed.
+    // The selected slot's band, only with the role menu closed.
     for (const int slot : {0, 4, 10}) {
         g_countryRoleSlot = slot;
         EXPECT_TRUE(overlay() == expected([&] {
             view();
-            drawTintedPanel(760, 227 + 25 * slot, 986, 250 + 25 * slot, 2);
+            drawPanel(760, 227 + 25 * slot, 986, 250 + 25 * slot);
         })) << slot;
     }
     g_countryRoleMenu->mi_mode = MENU_OPEN;
@@ -2992,47 +2990,6 @@ TEST_F(CountryScreen, OverlayLabelsBandAndDragBox)
     EXPECT_FALSE(dragged == expected(view)) << "the box shows";
     g_countryDragging = 0;
     EXPECT_TRUE(overlay() == expected(view));
-    g_countryWidgets.mp_skin = savedSkin;
-}
-
-// A player the coach drags onto the team sheet reads as chosen there: the
-// band that marks his slot while the mouse rests on it lifts the row and
-// leaves his name white, where a dark band would turn it the light grey of
-// an injured player's name.
-TEST_F(CountryScreen, APlayerPutOnTheSheetReadsAsChosenNotUnavailable)
-{
-    CSkinSet* savedSkin = g_countryWidgets.mp_skin;
-    g_countryWidgets.mp_skin = nullptr;
-    CCountry& side = country(2);
-    pickT20Squad(side, true);
-    g_selectedCountry = 2;
-    countryScreen_enter();
-    ASSERT_FALSE(g_countrySquadPlayers.empty());
-    const int32_t player = g_countrySquadPlayers[0];
-    ASSERT_FALSE(db_players[static_cast<size_t>(player)].mb_injured);
-    // The first squad row dragged onto slot 4; the mouse stays on it.
-    mouse(300, 280, false);
-    mouse(300, 280, true);
-    mouse(600, 400, true);
-    mouse(870, 340, true);
-    mouse(870, 340, false);
-    ASSERT_EQ(player, side.mi_xi[2][4]);
-    ASSERT_EQ(4, g_countryRoleSlot);
-    SDL_Surface* screen = m_window->mp_screen;
-    const auto paint = [&] {
-        SDL_FillRect(screen, nullptr, 0);
-        countryScreen_overlay();
-    };
-    paint();
-    EXPECT_GE(whitestIn(screen, 829, 329, 945, 349), 250) << "his name stays white";
-    const SDL_Color chosen = pixelColour(screen, 762, 328);
-    // The mouse off the sheet: the row as it is drawn unmarked.
-    mouse(600, 650, false);
-    ASSERT_EQ(-1, g_countryRoleSlot);
-    paint();
-    EXPECT_GE(whitestIn(screen, 829, 329, 945, 349), 250);
-    const SDL_Color plain = pixelColour(screen, 762, 328);
-    EXPECT_GT(chosen.g, plain.g) << "the band lifts the dark green row";
     g_countryWidgets.mp_skin = savedSkin;
 }
 
