@@ -1,8 +1,9 @@
 // The real program under a virtual display, as an international coach: a
 // new career, the squad for the tournament named from the pool on the
-// country screen and confirmed on the news screen, the eleven set by
-// dragging with its roles, and Continue to the side's match; the save left
-// at the end shows that match played by that eleven.
+// country screen and confirmed on the news screen, every change to the
+// confirmed squad refused on the country screen, the eleven set by dragging
+// with its roles, and Continue to the side's match; the save left at the end
+// shows that match played by that eleven.
 #include <algorithm>
 #include <cstdlib>
 #include <regex>
@@ -152,6 +153,16 @@ TEST_F(XvfbCountryCareer, SquadConfirmedElevenDraggedAndTheMatchPlayedWithIt)
     steps += "click 74 106\nwait_log 'Screen 105' 20\nclick 400 286\npause 1\nshot squad_request\n";
     steps += "click 320 621\nwait_log 'Squad answer: the squad of side' 10\npause 1\nshot squad_answered\n";
     steps += "grep -q 'is confirmed' \"$LOG\" || fail 'the squad was refused'\n";
+    // The confirmed squad on the country screen: "Clear squad", "Auto select
+    // squad" and a right click on a pool row are each refused with a pop-up,
+    // answered with its OK (497, 440). Then back to the news.
+    steps += "click 74 142\nwait_log 'squad type 6 of 16 players, confirmed' 30\nclick 232 97\npause 1\n";
+    steps += "click 550 696\nwait_log 'Clear squad refused' 10\nshot refused_clear_squad\nclick 497 440\n";
+    steps += "click 330 696\nwait_log 'Auto select squad refused' 10\nshot refused_auto_select_squad\nclick 497 440\n";
+    steps += "click 376 97\npause 1\nxdotool mousemove 300 280; sleep 0.3\nrclick 300 280\n"
+             "wait_log 'the squad menu refused' 10\nshot refused_pool_row\nclick 497 440\n";
+    steps += "click 74 106\ni=0; while [ \"$(grep -o 'Screen [0-9]*' \"$LOG\" | tail -1)\" != 'Screen 105' ]; do"
+             " i=$((i+1)); [ $i -gt 100 ] && fail 'back to the news'; sleep 0.2; done\n";
     // Continue to the match day.
     steps += "i=0; while ! grep -q 'Screen 117' \"$LOG\"; do"
              " [ \"$(grep -o 'Screen [0-9]*' \"$LOG\" | tail -1)\" = 'Screen 105' ] && click 625 696;"
@@ -167,6 +178,12 @@ TEST_F(XvfbCountryCareer, SquadConfirmedElevenDraggedAndTheMatchPlayedWithIt)
         run = xvfb::run("country_career", steps, 600);
     ASSERT_TRUE(run.started);
     EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << run.log;
+    // One refusal told for each try.
+    for (const char* refusal : {"Clear squad refused", "Auto select squad refused", "the squad menu refused"}) {
+        const size_t first = run.log.find(refusal);
+        EXPECT_NE(std::string::npos, first) << refusal;
+        EXPECT_EQ(std::string::npos, run.log.find(refusal, first + 1)) << refusal << " twice";
+    }
 
     // The saved career's match of the user's side was played by the eleven
     // dragged onto the sheet.

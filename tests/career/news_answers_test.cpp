@@ -312,22 +312,18 @@ TEST_F(NewsAnswersTest, OtherKindsAndAnswersWithoutSubjects)
     EXPECT_EQ(0, byId(plain)->mb_answered);
 }
 
-#include "career/career_build.h"
+#include "career/new_career_question.h"
 #include "people/squad_selection.h"
 
 // A new career of a national side asks for the tournament squad: refused
-// while the side has named nobody, confirmed once the squad is named.
+// while the side has named nobody, confirmed once the squad is named. The
+// career's first days are played as it is built, so the question asked on
+// its first day is answered on a later one: the answer rewrites the texts
+// of the question (the reply is its headline and its story) and leaves its
+// date.
 TEST_F(NewsAnswersTest, NewCareersSquadRequest)
 {
-    m_game = CCricket();
-    m_game.mi_gameMode = kGameModeTournamentCareer;
-    CareerSetup setup;
-    setup.mi_team = 1;
-    buildNewCareer(setup, nullptr);
-    int32_t id = -1;
-    for (const CCoachMessage& m : db_coaches[0].mc_messages)
-        if (isSquadMessageKind(m.mi_kind) && !m.mb_answered)
-            id = m.mi_aux0;
+    const int32_t id = newCareersSquadQuestion(m_game, 1);
     ASSERT_NE(-1, id);
     CCountry& side = getCountry(getCountryIndex(1));
     ASSERT_EQ(6, side.mi_squadType);
@@ -343,10 +339,19 @@ TEST_F(NewsAnswersTest, NewCareersSquadRequest)
               byId(id)->storyText());
     EXPECT_EQ(0, byId(id)->mb_answered);
 
+    // Asked on the career's first day, answered on the second.
+    EXPECT_EQ(1, byId(id)->mi_day);
+    ASSERT_EQ(2, m_game.mo_date.mi_day);
+
     pickT20Squad(side, true);
     ASSERT_EQ(16u, side.mi_squads[2].size());
     applyNewsResponse(*byId(id));
-    EXPECT_EQ("The T20 squad has been confirmed.", byId(id)->ms_body);
-    EXPECT_EQ(1, byId(id)->mb_answered);
+    const CCoachMessage& confirmed = *byId(id);
+    EXPECT_EQ("The T20 squad has been confirmed.", confirmed.headlineText());
+    EXPECT_EQ("The T20 squad has been confirmed.", confirmed.storyText());
+    EXPECT_EQ(1, confirmed.mi_day);
+    EXPECT_EQ(10, confirmed.mi_month);
+    EXPECT_EQ(2012, confirmed.mi_year);
+    EXPECT_EQ(1, confirmed.mb_answered);
     EXPECT_EQ(1, side.mb_squadConfirmed[3]);
 }

@@ -53,6 +53,7 @@ int32_t g_countryDragStartX = 0;
 int32_t g_countryDragStartY = 0;
 int32_t g_countryRoleSlot = 0;
 uint8_t g_countryMouseReleased = 0;
+uint8_t g_countryRightReleased = 0;
 int32_t g_countryHoverRow = 0;
 int32_t g_countryMenuRow = 0;
 int32_t g_countryMenuPlayer = -1;
@@ -579,6 +580,7 @@ const CStatsRow* countryMatchUnderWay()
 void countryScreen_enter()
 {
     g_countryMouseReleased = 0;
+    g_countryRightReleased = 0;
     // The day simulation opens the screen on the user's side when its team
     // sheet is illegal.
     if (g_cricket && g_cricket->mi_nextStep == kStepCheckSheet && g_cricket->mi_userTeam > 0 &&

@@ -66,6 +66,8 @@ extern int32_t g_countryLastMouseX;
 extern int32_t g_countryLastMouseY;
 extern int32_t g_countryRoleSlot;
 extern uint8_t g_countryMouseReleased;
+// Set while the right button is up: a refusal answers one right press.
+extern uint8_t g_countryRightReleased;
 extern int32_t g_countryHoverRow;
 extern int32_t g_countryMenuRow;
 extern int32_t g_countryMenuPlayer;

@@ -242,7 +242,37 @@ bool stepMouseReleased()
 {
     if (!leftDown())
         g_countryMouseReleased = 1;
+    if (!rightDown())
+        g_countryRightReleased = 1;
     return false;
+}
+
+// The squad of the current type of the coach's own side is confirmed: the
+// rules allow no change to it.
+bool squadLocked()
+{
+    const CCountry* side = countryShownSide();
+    return side != nullptr && g_shownSideIsUsers && isCurrentSquadConfirmed(*side);
+}
+
+// Tells the coach that his confirmed squad cannot be changed, where he tried
+// to change it.
+void refuseLockedSquad(const char* action)
+{
+    const CCountry* side = countryShownSide();
+    postPopupMessage("The squad has been confirmed and can no longer be changed.", POPUP_OK);
+    logMessage("Country screen: the squad of side %d is confirmed; %s refused", side ? side->mi_id : -1, action);
+}
+
+// A fresh left press on a squad button that the confirmed squad keeps
+// disabled; the press is taken, so one press tells once.
+bool pressedWhileLocked(const CButton* button)
+{
+    if (button == nullptr || !button->mb_visible || !button->mb_disabled || !leftDown() ||
+        !g_countryMouseReleased || !button->contains(mouseX(), mouseY()) || !squadLocked())
+        return false;
+    g_countryMouseReleased = 0;
+    return true;
 }
 
 bool stepRoleMenu()
@@ -496,19 +526,30 @@ bool stepTeamSelectionRows()
 
 bool stepClearSquad()
 {
+    const bool contracts = g_countryScreenPage == kCountryPageContracts;
+    if (!contracts && pressedWhileLocked(g_countryClearSquadButton)) {
+        refuseLockedSquad("Clear squad");
+        return true;
+    }
     if (!takeClick(g_countryClearSquadButton))
         return false;
     CCountry* side = countryShownSide();
     if (side == nullptr)
         return true;
-    if (g_countryScreenPage == kCountryPageContracts) {
+    if (contracts) {
         CCoach* coach = countryUserCoach();
         if (coach && submitCentralContracts(*side, *coach) == CONTRACTS_ACCEPTED)
             g_countryClearSquadButton->disable();
         redrawCountry();
         return true;
     }
-    if (g_shownSideIsUsers && !isCurrentSquadConfirmed(*side)) {
+    // The button stays enabled after the Central Contracts page offered
+    // its submission.
+    if (squadLocked()) {
+        refuseLockedSquad("Clear squad");
+        return true;
+    }
+    if (g_shownSideIsUsers) {
         side->clearSquadOfCurrentType();
         buildCountrySquadList();
         showCountryScreenPage();
@@ -521,9 +562,15 @@ bool stepAutoSquad()
     const int32_t page = g_countryScreenPage;
     if (page != kCountryPageTeamSelection && page != kCountryPagePool)
         return false;
+    if (pressedWhileLocked(g_countryAutoSquadButton)) {
+        refuseLockedSquad("Auto select squad");
+        return true;
+    }
     if (takeClick(g_countryAutoSquadButton)) {
         CCountry* side = countryShownSide();
-        if (side && g_shownSideIsUsers && autoSelectSquad(*side)) {
+        if (squadLocked()) {
+            refuseLockedSquad("Auto select squad");
+        } else if (side && g_shownSideIsUsers && autoSelectSquad(*side)) {
             buildCountrySquadList();
             showCountryScreenPage();
         }
@@ -685,6 +732,10 @@ bool stepSquadPages()
                 g_countryMenuPlayer = entryAtRow(list, g_countryMenuRow);
                 buildSquadMenu();
                 g_countrySquadMenu->open(mouseX(), mouseY());
+            } else if (g_countryRightReleased) {
+                g_countryRightReleased = 0;
+                refuseLockedSquad("the squad menu");
+                return true;
             }
         }
     }

@@ -20,11 +20,14 @@
 #include "app/screen_registry.h"
 #include "career_runner.h"
 #include "career/day_simulation.h"
+#include "career/news_answers.h"
 #include "world/cricket.h"
+#include "world/news.h"
 #include "competitions/competition.h"
 #include "competitions/custom_series.h"
 #include "competitions/fixture.h"
 #include "competitions/match_row_texts.h"
+#include "competitions/tournament.h"
 #include "data/places.h"
 #include "data/date.h"
 #include "data/default_world.h"
@@ -36,6 +39,7 @@
 #include "gui/sprite_table.h"
 #include "gui/shell_fixture.h"
 #include "people/country.h"
+#include "people/history_files.h"
 #include "people/national_selection.h"
 #include "people/squad_selection.h"
 #include "platform/log.h"
@@ -1792,6 +1796,121 @@ TEST_F(CountryScreen, PoolListAnswersRightClicksOnlyOverItsRows)
         g_countrySquadMenu->mi_mode = MENU_CLOSED;
         mouse(c.x, c.y, false);
     }
+}
+
+// A confirmed squad takes no change, and the coach is told so where he
+// tries one, by a pop-up and a log line: a right click on a squad row and on
+// a pool row opens no menu; "Clear squad" and "Auto select squad", which the
+// confirmed squad keeps disabled, change nothing when pressed; nor does
+// "Clear squad" once the Central Contracts page has enabled it. The squad is
+// confirmed by the answer to the request the tournament posts, and refuses
+// the same after the career is saved and loaded.
+TEST_F(CountryScreen, AConfirmedSquadRefusesChangesWhereTheCoachTriesThem)
+{
+    ASSERT_TRUE(buildTournamentCareer(2));
+    CCountry& side = country(2);
+    postSquadRequestNews(2, 508, 3, 2);
+    CCoachMessage* request = nullptr;
+    for (CCoachMessage& m : db_coaches[0].mc_messages)
+        if (isSquadMessageKind(m.mi_kind) && !m.mb_answered)
+            request = &m;
+    ASSERT_NE(nullptr, request) << "the request reaches the coach of side 2";
+    pickT20Squad(side, true);
+    applyNewsResponse(*request);
+    ASSERT_EQ(1, side.mb_squadConfirmed[3]);
+    const std::vector<int32_t> squad = side.mi_squads[2];
+    ASSERT_EQ(16u, squad.size());
+    side.mi_xi[2][0] = squad[0];
+    const char* const told = "The squad has been confirmed and can no longer be changed.";
+
+    // The mouse as the player moves it: the widgets see it, then the screen.
+    const auto press = [this](int x, int y, bool left, bool right = false) {
+        m_window->mi_mouseX = x;
+        m_window->mi_mouseY = y;
+        m_window->mb_leftButton = left ? 1 : 0;
+        m_window->mb_rightButton = right ? 1 : 0;
+        g_countryWidgets.handleMouse(x, y, left ? 1 : 0, right ? 1 : 0);
+        countryScreen_update();
+    };
+    // One refusal told for the action, the squad and the eleven as they were.
+    const auto refused = [&](const char* action) {
+        SCOPED_TRACE(action);
+        ASSERT_EQ(1u, g_popupMessages.size());
+        EXPECT_STREQ(told, g_popupMessages[0].ms_text);
+        const std::string line = std::string("Country screen: the squad of side 2 is confirmed; ") + action + " refused";
+        EXPECT_TRUE(logContains(line.c_str())) << line;
+        // The side's record is looked up again: a load replaces it.
+        EXPECT_EQ(squad, country(2).mi_squads[2]);
+        EXPECT_EQ(squad[0], country(2).mi_xi[2][0]);
+        EXPECT_NE(MENU_OPEN, g_countrySquadMenu->mi_mode);
+        g_popupMessages.clear();
+        startLogCapture();
+    };
+    const auto everyRefusal = [&](const char* when) {
+        SCOPED_TRACE(when);
+        g_selectedCountry = 2;
+        g_countryScreenPage = kCountryPageTeamSelection;
+        countryScreen_enter();
+        press(600, 400, false);
+        for (const auto& [button, x, action] : {std::tuple{g_countryClearSquadButton, 550, "Clear squad"},
+                                                std::tuple{g_countryAutoSquadButton, 330, "Auto select squad"}}) {
+            ASSERT_TRUE(button->mb_visible);
+            EXPECT_NE(0, button->mb_disabled) << action << " is shown disabled";
+            press(x, 696, true);
+            press(x, 696, true);
+            press(x, 696, false);
+            refused(action);
+        }
+        // A right click on the squad's first row, held over two ticks.
+        press(300, 280, false);
+        press(300, 280, false, true);
+        press(300, 280, false, true);
+        press(300, 280, false);
+        refused("the squad menu");
+        // The pool's first row.
+        press(376, 97, true);
+        press(376, 97, false);
+        ASSERT_EQ(kCountryPagePool, g_countryScreenPage);
+        press(300, 280, false);
+        press(300, 280, false, true);
+        press(300, 280, false);
+        refused("the squad menu");
+    };
+    everyRefusal("confirmed in this session");
+
+    // The Central Contracts page enables "Clear squad" for its submission;
+    // back on Team Selection it is enabled and still changes nothing.
+    side.mb_usesCentralContracts = 1;
+    CCoachMessage contracts;
+    contracts.mi_kind = kCentralContractsRequest;
+    db_coaches[0].mc_messages.push_back(contracts);
+    press(664, 97, true);
+    press(664, 97, false);
+    ASSERT_EQ(kCountryPageContracts, g_countryScreenPage);
+    press(232, 97, true);
+    press(232, 97, false);
+    ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+    ASSERT_EQ(0, g_countryClearSquadButton->mb_disabled);
+    press(550, 696, true);
+    press(550, 696, false);
+    refused("Clear squad");
+    db_coaches[0].mc_messages.pop_back();
+    side.mb_usesCentralContracts = 0;
+    countryScreen_leave();
+
+    // Saved and loaded.
+    const std::string savedSaves = g_saveFolder;
+    const std::string savedHistories = g_playerHistoryFolder;
+    g_saveFolder = m_folder;
+    g_playerHistoryFolder = m_folder;
+    ASSERT_TRUE(writeSaveGame("Confirmed.scc")) << g_saveLoadError;
+    resetForLoad();
+    const bool loaded = readSaveGame("Confirmed.scc", false);
+    g_saveFolder = savedSaves;
+    g_playerHistoryFolder = savedHistories;
+    ASSERT_TRUE(loaded) << g_saveLoadError;
+    ASSERT_EQ(1, country(2).mb_squadConfirmed[3]);
+    everyRefusal("after a load");
 }
 
 // The side chooser offers the side's family: hidden with fewer than two

@@ -31,6 +31,7 @@
 #include "career_runner.h"
 #include "career/day_fixtures.h"
 #include "career/day_simulation.h"
+#include "career/new_career_question.h"
 #include "career/day_steps.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"
@@ -40,6 +41,7 @@
 #include "gui/popup.h"
 #include "gui/shell_fixture.h"
 #include "people/country.h"
+#include "people/squad_selection.h"
 #include "people/staff.h"
 #include "screens/hot_links.h"
 #include "screens/news/news_panels.h"
@@ -665,6 +667,44 @@ TEST_F(NewsScreenTest, SquadAnswerRewritesTheBodyAndKeepsTheQuestion)
     click(g_newsScreen.negative);
     EXPECT_EQ(kCountryScreen, m_application->mi_screenId);
     EXPECT_EQ(5504, g_countryScreenPage);
+}
+
+// A new career's squad question confirmed on the news screen. The career's
+// first days are played as it is built, so the question asked on its first
+// day is answered on the second: the reply becomes the row's headline, the
+// headline under the list and the story, and the row keeps the question's
+// date.
+TEST_F(NewsScreenTest, AConfirmedSquadsReplyIsItsHeadlineAndStory)
+{
+    const int32_t id = newCareersSquadQuestion(m_game, 1);
+    int question = -1;
+    for (size_t i = 0; i < inbox().size(); ++i)
+        if (inbox()[i].mi_aux0 == id)
+            question = static_cast<int>(i);
+    ASSERT_NE(-1, question);
+    ASSERT_EQ(1, inbox()[static_cast<size_t>(question)].mi_day);
+    ASSERT_EQ(2, m_game.mo_date.mi_day);
+    pickT20Squad(getCountry(getCountryIndex(1)), true);
+    g_newsJumpToUnread = 0;
+    g_selectedNewsMessage = question;
+    enter();
+    ASSERT_TRUE(g_newsScreen.positive.mb_visible);
+    click(g_newsScreen.positive);
+    ASSERT_EQ(1, inbox()[static_cast<size_t>(question)].mb_answered);
+    newsScreen_draw();
+    const NewsColumns columns = newsListColumns();
+    const std::vector<std::string> arrows = rowTexts(columns.arrow);
+    const auto row = static_cast<size_t>(std::find(arrows.begin(), arrows.end(), ">>>") - arrows.begin());
+    ASSERT_LT(row, arrows.size()) << "the confirmed squad's row is in view";
+    EXPECT_EQ("The T20 squad has been confirmed.", rowTexts(columns.headline)[row]);
+    std::string under, underDate;
+    for (const CDrawTextItem& t : g_newsDrawList.texts()) {
+        if (t.y == 470)
+            (t.x == 180 ? under : underDate) = t.text;
+    }
+    EXPECT_EQ("The T20 squad has been confirmed.", under);
+    EXPECT_EQ("01 Oct 2012", underDate);
+    EXPECT_EQ("The T20 squad has been confirmed.", bodyText());
 }
 
 TEST_F(NewsScreenTest, AnsweredJobOfferHidesTheButtons)
