@@ -22,7 +22,6 @@
 #include "screens/match/match_panels.h"
 #include "gui/lists.h"
 #include "match/display.h"
-#include "match/match_hud.h"
 #include "platform/random.h"
 #include "screens/match/match_panel_controls.h"
 #include "screens/match/match_panel_state.h"
@@ -667,15 +666,7 @@ TEST_F(PanelControlsTest, TheRowMenuViewsTheDismissalOrTheWholeInnings)
 // (and none in the chase) "View wickets" with his own.
 TEST_F(PanelControlsTest, TheRowMenuOfAnEarlierInningsReadsThatInnings)
 {
-    struct Hud {
-        std::string text = g_hudMessage;
-        uint8_t shown = g_hudMessageShown;
-        ~Hud()
-        {
-            g_hudMessage = text;
-            g_hudMessageShown = shown;
-        }
-    } hud;
+    const HudMessageGuard restore;
     seedRandom(11);
     addMatch(0);
     db_coaches.emplace_back();

@@ -50,6 +50,12 @@ void positions(CPlayerRanking& e, int batBefore, int batNow)
     e.mvo_history.push_back(h);
 }
 
+// The application's sprites, freed when the test ends.
+struct LoadedSprites {
+    CApplication* app;
+    ~LoadedSprites() { freeApplicationResources(app); }
+};
+
 } // namespace
 
 TEST(RankingsRows, OrderMovementAndTitle)
@@ -340,10 +346,7 @@ TEST_F(RankingsScreen, WidgetsTitlesAndTheOnePageEdge)
 // bowling positions; the country in yellow, "No Team" in white.
 TEST_F(RankingsScreen, MarkersAndColoursOfARow)
 {
-    struct Sprites {
-        CApplication* app;
-        ~Sprites() { freeApplicationResources(app); }
-    } sprites{m_application};
+    const LoadedSprites sprites{m_application};
     ASSERT_EQ(0, loadSprites(m_application));
     std::vector<CPlayerRanking>& table = g_playerRankings.db_testPlayerRankings;
     table.push_back(entry(1, 90.0f, 10.0f));
@@ -412,10 +415,7 @@ TEST_F(RankingsScreen, MarkersAndColoursOfARow)
 //   day 3: batting Y Z X, bowling Y X Z
 TEST_F(RankingsScreen, AMovementIsAgainstTheDayBeforeNotTheFirstDay)
 {
-    struct Sprites {
-        CApplication* app;
-        ~Sprites() { freeApplicationResources(app); }
-    } sprites{m_application};
+    const LoadedSprites sprites{m_application};
     ASSERT_EQ(0, loadSprites(m_application));
     // The day loop's flags, put back afterwards.
     struct Flags {
