@@ -22,6 +22,7 @@
 #include "screens/match/match_panels.h"
 #include "gui/lists.h"
 #include "match/display.h"
+#include "match/match_autoplay.h"
 #include "platform/random.h"
 #include "screens/match/match_panel_controls.h"
 #include "screens/match/match_panel_state.h"
@@ -667,6 +668,10 @@ TEST_F(PanelControlsTest, TheRowMenuViewsTheDismissalOrTheWholeInnings)
 TEST_F(PanelControlsTest, TheRowMenuOfAnEarlierInningsReadsThatInnings)
 {
     const HudMessageGuard restore;
+    struct StopPoint {
+        int32_t saved = g_autoplayStopPoint;
+        ~StopPoint() { g_autoplayStopPoint = saved; }
+    } stopPoint;
     seedRandom(11);
     addMatch(0);
     db_coaches.emplace_back();
