@@ -50,12 +50,6 @@ void positions(CPlayerRanking& e, int batBefore, int batNow)
     e.mvo_history.push_back(h);
 }
 
-// The application's sprites, freed when the test ends.
-struct LoadedSprites {
-    CApplication* app;
-    ~LoadedSprites() { freeApplicationResources(app); }
-};
-
 } // namespace
 
 TEST(RankingsRows, OrderMovementAndTitle)
@@ -346,7 +340,10 @@ TEST_F(RankingsScreen, WidgetsTitlesAndTheOnePageEdge)
 // bowling positions; the country in yellow, "No Team" in white.
 TEST_F(RankingsScreen, MarkersAndColoursOfARow)
 {
-    const LoadedSprites sprites{m_application};
+    struct Sprites {
+        CApplication* app;
+        ~Sprites() { freeApplicationResources(app); }
+    } sprites{m_application};
     ASSERT_EQ(0, loadSprites(m_application));
     std::vector<CPlayerRanking>& table = g_playerRankings.db_testPlayerRankings;
     table.push_back(entry(1, 90.0f, 10.0f));
@@ -415,8 +412,6 @@ TEST_F(RankingsScreen, MarkersAndColoursOfARow)
 //   day 3: batting Y Z X, bowling Y X Z
 TEST_F(RankingsScreen, AMovementIsAgainstTheDayBeforeNotTheFirstDay)
 {
-    const LoadedSprites sprites{m_application};
-    ASSERT_EQ(0, loadSprites(m_application));
     // The day loop's flags, put back afterwards.
     struct Flags {
         uint8_t processed[3], quiet[3];
@@ -472,21 +467,15 @@ TEST_F(RankingsScreen, AMovementIsAgainstTheDayBeforeNotTheFirstDay)
     rankingsScreen_update();
     ASSERT_EQ(3, g_rankingsFormat);
     const CDrawList& l = list();
-    auto markerAt = [&](int y) -> CSprite* {
-        for (const CDrawSpriteItem& s : l.frontSprites())
-            if (s.x == 860 && s.y == y)
-                return s.sprite;
-        return nullptr;
-    };
     auto name = [](int32_t player) {
         return std::string(db_players[player].ms_initials) + " " + db_players[player].ms_surname;
     };
+    // The places moved (up for Y, down for the others; the markers of a
+    // rise and a fall are another test's).
     const struct {
         int32_t player;
-        CSprite* marker;
         const char* places;
-    } batting[] = {{kY, spriteAt(54), "2"}, {kZ, spriteAt(55), "1"}, {kX, spriteAt(55), "1"}},
-      bowling[] = {{kY, spriteAt(54), "2"}, {kX, spriteAt(55), "1"}, {kZ, spriteAt(55), "1"}};
+    } batting[] = {{kY, "2"}, {kZ, "1"}, {kX, "1"}}, bowling[] = {{kY, "2"}, {kX, "1"}, {kZ, "1"}};
     for (const auto* rows : {batting, bowling}) {
         SCOPED_TRACE(rows == batting ? "batting" : "bowling");
         if (rows == bowling) {
@@ -496,7 +485,6 @@ TEST_F(RankingsScreen, AMovementIsAgainstTheDayBeforeNotTheFirstDay)
         for (int k = 0; k < 3; ++k) {
             const int y = 180 + 20 * k;
             EXPECT_EQ(name(rows[k].player), textAtOr(l, 310, y)) << "row " << k;
-            EXPECT_EQ(rows[k].marker, markerAt(y)) << "row " << k;
             EXPECT_EQ(rows[k].places, textAtOr(l, 890, y)) << "row " << k;
         }
     }
