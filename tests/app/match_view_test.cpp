@@ -92,18 +92,20 @@ TEST_F(MatchViewTest, DueCuesAndKeyframesApply)
     cue(4, 212);
     cue(3, 170);
     cue(3, 171);
-    auto key = [](int figure, int frame, float x, int state) {
+    auto key = [](int figure, int frame, float x, int state, float y = 0.0f, float height = 0.0f) {
         CFigureTrack track;
         track.mi_figure = figure;
         track.mi_frame = frame;
         track.mf_x = x;
+        track.mf_y = y;
+        track.mf_height = height;
         track.mi_spare = state;
         g_matchViewEvents.mvo_tracks.push_back(track);
     };
     key(0, 1, 1.0f, 100);
     key(0, 3, 2.0f, 104);
     key(0, 3, 3.0f, 105);  // the later keyframe of the frame wins
-    key(2, 3, 9.0f, 106);
+    key(2, 3, 9.0f, 106, 240.0f, 1.5f);
     key(0, 4, 4.0f, 108);
     g_viewFlag211 = 0;
     g_viewFlag212 = 0;
@@ -116,6 +118,9 @@ TEST_F(MatchViewTest, DueCuesAndKeyframesApply)
     EXPECT_FLOAT_EQ(g_matchViewFigures[0].mf_x, 3.0f);
     EXPECT_EQ(g_matchViewFigures[0].mi_state, 105);
     EXPECT_FLOAT_EQ(g_matchViewFigures[2].mf_x, 9.0f);
+    // Each coordinate goes to its own: y to y, the height to z.
+    EXPECT_FLOAT_EQ(g_matchViewFigures[2].mf_y, 240.0f);
+    EXPECT_FLOAT_EQ(g_matchViewFigures[2].mf_z, 1.5f);
     g_matchViewEvents.mi_cursor = 4;
     animateMatchView();
     EXPECT_EQ(g_viewFlag212, 1);

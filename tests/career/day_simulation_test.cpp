@@ -2002,6 +2002,44 @@ TEST_F(DaySimulationTest, MatchDayFlagsMarkTheSidesByTheCompetition)
     }
 }
 
+// The coaches' post files an item for the next day; the new day gathers the
+// items of that next date into the messages, so a club coach's resignation
+// (filed for tomorrow) is in the inbox after the first new day, not the
+// second.
+TEST_F(DaySimulationTest, ANewDayGathersTheItemsFiledForTheNextDate)
+{
+    if (db_coaches.empty())
+        db_coaches.emplace_back();
+    for (int k = 0; k < 40; ++k)
+        game.mo_date.advanceDay();
+    CStaff* leaving = nullptr;
+    for (CStaff& s : db_staff)
+        if (!leaving && s.mi_club >= 1000 && s.mb_careerCoach == 0)
+            leaving = &s;
+    ASSERT_NE(nullptr, leaving);
+    const int32_t staffId = leaving->mi_id;
+    leaving->resignClubJob();
+    ASSERT_EQ(0, leaving->mi_club);
+
+    CDate tomorrow = game.mo_date;
+    tomorrow.advanceDay();
+    auto resignation = [staffId](const auto& item) {
+        return item.mi_kind == 6 && std::any_of(item.mv_entries.begin(), item.mv_entries.end(), [&](const CNewsEntry& e) {
+                   return e.mi_kind == NEWS_ENTRY_STAFF && e.mi_value == staffId;
+               });
+    };
+    const CCoach& coach = db_coaches[0];
+    const auto filed = std::find_if(coach.mc_news.begin(), coach.mc_news.end(), resignation);
+    ASSERT_NE(coach.mc_news.end(), filed) << "the post filed no resignation with the coach";
+    EXPECT_EQ((std::vector<int32_t>{tomorrow.mi_day, tomorrow.mi_month, tomorrow.mi_year}),
+              (std::vector<int32_t>{filed->mi_day, filed->mi_month, filed->mi_year}));
+    EXPECT_TRUE(std::none_of(coach.mc_messages.begin(), coach.mc_messages.end(), resignation));
+
+    game.newDay();
+    EXPECT_EQ(1, std::count_if(coach.mc_messages.begin(), coach.mc_messages.end(), resignation));
+    EXPECT_TRUE(std::none_of(coach.mc_news.begin(), coach.mc_news.end(), resignation));
+}
+
 // Each morning every international side takes the format and squad type of
 // its own next fixture, home or away, whatever the other sides play sooner.
 TEST_F(DaySimulationTest, ANewDayGivesEachSideTheFormatOfItsOwnNextFixture)

@@ -88,9 +88,9 @@ TEST_F(RankingTablesTest, EachRankingFileFillsItsTableAndRatingPair)
         EXPECT_EQ(c.competition, row.mi_compo);
         EXPECT_EQ(0.0f, row.mf_netRunRate);
         EXPECT_EQ(0, row.mi_points);
-        const int32_t points = c.testPair ? row.mi_testRatingPoints : row.mi_ratingPoints;
-        const int32_t matches = c.testPair ? row.mi_testRatedMatches : row.mi_ratedMatches;
-        EXPECT_EQ(120, points / matches) << c.file;
+        // The file's matches and points, each in the pair of its table.
+        EXPECT_EQ(10, c.testPair ? row.mi_testRatedMatches : row.mi_ratedMatches) << c.file;
+        EXPECT_EQ(1200, c.testPair ? row.mi_testRatingPoints : row.mi_ratingPoints) << c.file;
         EXPECT_EQ(0, c.testPair ? row.mi_ratingPoints : row.mi_testRatingPoints) << c.file;
         EXPECT_EQ(0, c.testPair ? row.mi_ratedMatches : row.mi_testRatedMatches) << c.file;
         EXPECT_EQ(4, table.mvo_standings[1].mi_team);

@@ -260,6 +260,31 @@ TEST_F(StaffTest, ResultsCountByFormatGroupAndMoveRatingsOutsideYouthMatches)
     EXPECT_EQ(0, memcmp(before.mi_results, staff.mc_career.mi_results, sizeof(before.mi_results)));
 }
 
+// A coach on his second post: his results go to the post he holds (the last
+// job record) and to his career, and the post he left keeps its own.
+TEST_F(StaffTest, AResultCountsInTheCurrentPostNotAnEarlierOne)
+{
+    CStaff staff;
+    staff.mc_jobHistory.resize(2);
+    CStaffJob& left = staff.mc_jobHistory[0];
+    left.mi_side = 1001;
+    left.mc_results.mi_results[2][COACH_PLAYED] = 5;
+    left.mc_results.mi_results[2][COACH_WON] = 3;
+    staff.mc_jobHistory[1].mi_side = 1002;
+
+    staff.recordResult(8, 1); // a twenty-over win
+    staff.recordResult(8, 2); // and a loss
+    const CCoachRecord& held = staff.mc_jobHistory[1].mc_results;
+    EXPECT_EQ(2, held.mi_results[2][COACH_PLAYED]);
+    EXPECT_EQ(1, held.mi_results[2][COACH_WON]);
+    EXPECT_EQ(1, held.mi_results[2][COACH_LOST]);
+    const CCoachRecord& before = staff.mc_jobHistory[0].mc_results;
+    EXPECT_EQ(5, before.mi_results[2][COACH_PLAYED]);
+    EXPECT_EQ(3, before.mi_results[2][COACH_WON]);
+    EXPECT_EQ(0, before.mi_results[2][COACH_LOST]);
+    EXPECT_EQ(2, staff.mc_career.mi_results[2][COACH_PLAYED]);
+}
+
 TEST_F(StaffTest, DaysInPostCountTheLongestSpellAndIdleDaysCostReputation)
 {
     CStaff staff;

@@ -1548,6 +1548,29 @@ TEST_F(HtmlPages, LeagueAveragesTakeTheKnockoutSidesToo)
     EXPECT_NE(std::string::npos, page.find("Oldbury Rovers Bowling Averages", knockout));
 }
 
+// The almanac's league page gives the sides' averages in the order of the
+// team slots, not in the order they finished: here the champion of the table
+// stands in the second slot.
+TEST_F(HtmlPages, LeagueAveragesFollowTheTeamSlotsNotTheTable)
+{
+    const std::string dir = tempDir("league_slots");
+    CCompetition& league = db_competitions[static_cast<size_t>(getCompetitionIndex(kLeague))];
+    league.mai_teams[0] = kClubB;
+    league.mai_teams[1] = kClubA;
+    ASSERT_EQ(kClubA, league.mvo_standings[0].mi_team);
+    ASSERT_TRUE(writeLeaguePage(league, dir + "/league.html", 0, 1));
+    const std::string page = readAll(dir + "/league.html");
+    const size_t table = page.find("<caption>League Table</caption>");
+    ASSERT_NE(std::string::npos, table);
+    EXPECT_LT(page.find("Hamwick Town", table), page.find("Oldbury Rovers", table)) << "the table by finish";
+    const size_t first = page.find("Oldbury Rovers Batting Averages");
+    const size_t second = page.find("Hamwick Town Batting Averages");
+    ASSERT_NE(std::string::npos, first) << page;
+    ASSERT_NE(std::string::npos, second) << page;
+    EXPECT_LT(first, page.find("Oldbury Rovers Bowling Averages"));
+    EXPECT_LT(page.find("Oldbury Rovers Bowling Averages"), second);
+}
+
 // The league page's two team-total tables: the highest of every innings, the
 // lowest of the completed ones only (the chase of 114/4 was not completed).
 TEST_F(HtmlPages, LeagueTotalsHighestAndLowestCompleted)

@@ -495,6 +495,39 @@ TEST_F(PlacementTest, FieldersChosenAtTheStartOfTheOver)
     EXPECT_EQ(expected[1], g_groundFigures[kFigureFirstFielder + 1].mi_player);
 }
 
+// A slips or boundary fielder claims a place of group B by his near
+// catching, a mid/covers fielder a place of group C by his far catching.
+// Each pair here ranks the other way round by the other skill.
+TEST_F(PlacementTest, SlipsAndBoundaryGoByNearCatchingMidAndCoversByFar)
+{
+    // Slots 0..3 group A, 4 the resting bowler's, 5 and 6 group B, 7 and 8
+    // group C.
+    addSetup({0, 1, 2, 3, 4, 5, 6, 8, 9}, false);
+    match->mi_fieldSetup = 2;
+    match->mi_endBowler1 = 10;
+    match->mi_endBowler2 = 1;
+    struct Fielder {
+        int32_t slot, preference, throwing, near, far;
+    };
+    const Fielder fielders[] = {
+        {0, 0, 50, 0, 0},  {4, 0, 60, 0, 0},  {7, 0, 70, 0, 0},   {8, 0, 80, 0, 0},
+        {2, 1, 0, 90, 10}, {3, 3, 0, 40, 95}, // slips, boundary
+        {5, 2, 0, 10, 90}, {6, 2, 0, 95, 40}, // mid/covers
+        {1, 0, 0, 0, 0},   {9, 0, 0, 0, 0},   {10, 0, 0, 0, 0}, // the other end's bowler, the keeper, the bowler
+    };
+    for (const Fielder& f : fielders) {
+        CPlayer& p = db_players[static_cast<size_t>(11 + f.slot)];
+        p.mi_fieldingPreference = f.preference;
+        p.mi_throwing = f.throwing;
+        p.mi_catchingNear = f.near;
+        p.mi_catchingFar = f.far;
+    }
+    match->placeFieldersForDelivery();
+    const int32_t expected[9] = {11 + 8, 11 + 7, 11 + 4, 11 + 0, 11 + 1, 11 + 2, 11 + 3, 11 + 5, 11 + 6};
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(expected[k], g_fieldPlacements[2 + k].mi_player) << "slot " << k;
+}
+
 TEST_F(PlacementTest, AnEarlierSlotCanTakeTheRestingBowler)
 {
     // The first position is position 4 as well: the resting bowler goes

@@ -1746,6 +1746,7 @@ TEST_F(ShotBallTest, LbwAppealInTheViewedMatch)
     const int32_t arrival = m.mc_delivery.mi_arrivalFrame;
     int outs = 0;
     int notOuts = 0;
+    int outStrokes = 0, notOutStrokes = 0; // appeals at a stroke played, not a leave
     for (unsigned int seed = 1; seed <= 300; ++seed) {
         const Ball b = play(seed);
         EXPECT_LE(b.power, g_lbwOutFlag || g_lbwNotOutFlag ? 30.0f : 1000.0f);
@@ -1764,6 +1765,12 @@ TEST_F(ShotBallTest, LbwAppealInTheViewedMatch)
             }
             EXPECT_EQ(1, appealLines) << "seed " << seed;
             EXPECT_EQ(1, padLines) << "seed " << seed;
+            // The appeal, given or not, takes the place of the stroke's
+            // line, which would stand at the ball's arrival.
+            for (const CViewEvent* e : texts())
+                EXPECT_FALSE(e->mi_style == kTextCommentary && e->mi_fromFrame == arrival)
+                    << "seed " << seed << ": " << e->ms_text;
+            (g_lbwOutFlag ? outStrokes : notOutStrokes) += b.shot != kShotLeave ? 1 : 0;
         }
         if (g_lbwOutFlag) {
             ++outs;
@@ -1794,6 +1801,8 @@ TEST_F(ShotBallTest, LbwAppealInTheViewedMatch)
     }
     EXPECT_GT(outs, 0);
     EXPECT_GT(notOuts, 0);
+    EXPECT_GT(outStrokes, 0);
+    EXPECT_GT(notOutStrokes, 0);
 }
 
 TEST_F(ShotBallTest, LeftHandedStrikerMirrorsTheStroke)

@@ -24,17 +24,6 @@
 
 namespace {
 
-// Puts back the hud's message and its shown flag, which the reels set.
-struct HudMessageGuard {
-    std::string hud = g_hudMessage;
-    uint8_t shown = g_hudMessageShown;
-    ~HudMessageGuard()
-    {
-        g_hudMessage = hud;
-        g_hudMessageShown = shown;
-    }
-};
-
 class DeliveryAnimationTest : public MatchScreenFixture {
 protected:
     void SetUp() override

@@ -18,9 +18,11 @@
 #include "gui/draw_list.h"
 #include "gui/draw_list_probe.h"
 #include "match/bowl_plan.h"
+#include "screens/match/match_autoplay_dialog.h"
 #include "screens/match/match_panels.h"
 #include "gui/lists.h"
 #include "match/display.h"
+#include "match/match_autoplay.h"
 #include "platform/random.h"
 #include "screens/match/match_panel_controls.h"
 #include "screens/match/match_panel_state.h"
@@ -657,6 +659,101 @@ TEST_F(PanelControlsTest, TheRowMenuViewsTheDismissalOrTheWholeInnings)
     EXPECT_TRUE(std::any_of(innings.begin(), innings.end(), [&](const CBallAnimationRef& r) {
         return r.mi_ballRecord == dismissal[0].mi_ballRecord;
     }));
+}
+
+// In the chase, with the first innings' card on view, the row menu offers
+// and plays that innings' lines: a batsman out there (and not in the chase)
+// gets "View dismissal" with his own wicket, a bowler who took wickets there
+// (and none in the chase) "View wickets" with his own.
+TEST_F(PanelControlsTest, TheRowMenuOfAnEarlierInningsReadsThatInnings)
+{
+    const HudMessageGuard restore;
+    struct StopPoint {
+        int32_t saved = g_autoplayStopPoint;
+        ~StopPoint() { g_autoplayStopPoint = saved; }
+    } stopPoint;
+    seedRandom(11);
+    addMatch(0);
+    db_coaches.emplace_back();
+    db_coaches.back().mi_club = db_matches[0]->mi_team1;
+    CMatch& m = enterMatch(1);
+    click(g_autoplayButton);
+    click(g_autoplayDialog->mvp_children[1]);   // to the end of the innings
+    click(g_autoplayDialog->mvp_children[4]);   // "Yes"
+    // On to the chase as the coach goes on.
+    answerEverything();
+    if (g_nextStageButton->mb_visible && !g_nextStageButton->mb_disabled)
+        click(g_nextStageButton);
+    answerEverything();
+    ASSERT_EQ(1, m.mi_curInnings);
+    ASSERT_NE(kStateMatchOver, m.mi_state);
+    click(g_inningsSpots[0]);
+    ASSERT_EQ(0, g_viewedInnings);
+    ASSERT_EQ(SCOREPANEL_CARD, g_scorePanelView);
+    const CInnings& first = m.mc_innings[0];
+    const CInnings& chase = m.mc_innings[1];
+
+    const auto choose = [&](CGUIObject* spot, int32_t id) {
+        g_window->mab_keys[45] = 1;
+        click(spot);
+        g_window->mab_keys[45] = 0;
+        EXPECT_TRUE(g_rowMenu->mb_visible);
+        EXPECT_EQ(0, g_rowMenuContext[3]);
+        int chosen = -1;
+        for (size_t i = 0; i < g_rowMenu->mv_items.size(); ++i)
+            if (g_rowMenu->mv_items[i].mi_id == id)
+                chosen = static_cast<int>(i);
+        EXPECT_GE(chosen, 0) << "item " << id << " not offered";
+        std::vector<CBallAnimationRef> queued;
+        if (chosen < 0) {
+            g_rowMenu->close();
+            return queued;
+        }
+        g_rowMenu->mi_highlighted = chosen;
+        g_rowMenu->mi_mode = MENU_CHOSEN;
+        matchScreen_update();
+        queued.assign(g_ballAnimationQueue.begin(), g_ballAnimationQueue.end());
+        return queued;
+    };
+    const auto finishAnimation = [] {
+        while (g_animationDialog->mb_visible)
+            matchScreen_postUpdate();
+    };
+
+    // A batsman out in the first innings whose line of the chase is not.
+    int32_t position = -1;
+    for (int32_t r = 0; r < 11 && position < 0; ++r) {
+        const int32_t line = first.mi_battingOrder[r];
+        if (isSlot(line) && first.mc_batting[line].mi_dismissal > 0 && chase.mc_batting[line].mi_dismissal <= 0)
+            position = r;
+    }
+    ASSERT_GE(position, 0) << "no batsman out in the first innings only";
+    const int32_t line = first.mi_battingOrder[position];
+    const int32_t batsman = first.mc_batting[line].mi_player;
+    const std::vector<CBallAnimationRef> dismissal = choose(g_battingRowSpots[position], 1);
+    EXPECT_EQ(std::string(getPlayer(checkPlayerNumber(batsman)).ms_surname) + " wicket", g_hudMessage);
+    ASSERT_EQ(1u, dismissal.size());
+    const auto& record = m.mvo_ballRecords[static_cast<size_t>(dismissal[0].mi_ballRecord)];
+    EXPECT_EQ(1, record.mb_wicketMarker);
+    EXPECT_EQ(batsman, record.mi_striker);
+    finishAnimation();
+
+    // A bowler with wickets in the first innings and none in the chase.
+    int row = -1;
+    for (int r = 0; r < 5 && row < 0; ++r) {
+        const int32_t b = g_bowlingRowLines[r];
+        if (g_bowlingRowSpots[r]->mb_visible && isSlot(b) && first.mc_bowling[b].mi_wickets > 0 &&
+            chase.mc_bowling[b].mi_wickets == 0)
+            row = r;
+    }
+    ASSERT_GE(row, 0) << "no bowler with wickets in the first innings only";
+    const int32_t bowler = first.mc_bowling[g_bowlingRowLines[row]].mi_player;
+    const std::vector<CBallAnimationRef> wickets = choose(g_bowlingRowSpots[row], 1);
+    EXPECT_EQ(std::string(getPlayer(checkPlayerNumber(bowler)).ms_surname) + "'s wickets", g_hudMessage);
+    ASSERT_FALSE(wickets.empty());
+    for (const CBallAnimationRef& ref : wickets)
+        EXPECT_EQ(bowler, m.mvo_ballRecords[static_cast<size_t>(ref.mi_ballRecord)].mi_bowler);
+    finishAnimation();
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "match/match.h"
 #include "match/match_day.h"
 #include "match/match_day_globals.h"
+#include "match/match_hud.h"
 #include "match/match_types.h"
 #include "people/team.h"
 #include "screens/match/delivery_animation.h"
@@ -34,6 +35,18 @@
 #include "stats/milestone_commentary.h"
 
 namespace fs = std::filesystem;
+
+// Puts back the hud's message and its shown flag, which the reels and the
+// row menu's highlights set.
+struct HudMessageGuard {
+    std::string hud = g_hudMessage;
+    uint8_t shown = g_hudMessageShown;
+    ~HudMessageGuard()
+    {
+        g_hudMessage = hud;
+        g_hudMessageShown = shown;
+    }
+};
 
 class MatchScreenFixture : public ShellTest {
 protected:

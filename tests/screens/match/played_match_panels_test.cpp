@@ -306,7 +306,15 @@ TEST_F(PlayedMatchPanels, EveryViewOfAMatchInTheChase)
             EXPECT_TRUE(hasText("R.R. Req")) << v.name;
         }
         if (v.info == INFOVIEW_CONDITIONS) {
-            EXPECT_TRUE(hasText("Team Two Par DL Score: " + std::to_string(dlParScore(*m))));
+            // The seeded friendly: 166 in the first innings, the chase one
+            // down after 40 balls. The table's resources are 56.6 for 120
+            // balls and no wicket, 40.1 for 80 balls left and one wicket:
+            // the chase has used 16.5 / 56.6 of them, and 166 x 0.2915 is
+            // 48, so the par is 49.
+            ASSERT_EQ(166, first.getTotal());
+            ASSERT_EQ(40, chase.mi_legalBalls);
+            ASSERT_EQ(1, chase.countWicketsFallen());
+            EXPECT_TRUE(hasText("Team Two Par DL Score: 49"));
         }
         if (v.info == INFOVIEW_RECENT_OVERS) {
             bool anyCell = false;

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "world/cricket.h"
@@ -18,8 +21,10 @@
 #include "people/country.h"
 #include "people/player.h"
 #include "gui/draw_list_probe.h"
+#include "match/match.h"
 #include "screens/rankings/rankings_rows.h"
 #include "screens/rankings/rankings_screen.h"
+#include "stats/match_records.h"
 #include "stats/player_rankings.h"
 
 namespace {
@@ -395,5 +400,93 @@ TEST_F(RankingsScreen, MarkersAndColoursOfARow)
     EXPECT_EQ("6", textAtOr(l, 890, 200));
     EXPECT_EQ(spriteAt(54), markerAt(200));
     EXPECT_EQ("30.0", textAtOr(l, 655, 200));
+    rankingsScreen_leave();
+}
+
+// A row's movement is its place now against its place at the recomputation
+// before, not at the first one. Three players' twenty-over matches go
+// through the rankings' own match and daily steps on three days; their
+// places, batting and bowling:
+//   day 1: batting X Y Z, bowling Z Y X
+//   day 2: batting Z X Y, bowling X Z Y
+//   day 3: batting Y Z X, bowling Y X Z
+TEST_F(RankingsScreen, AMovementIsAgainstTheDayBeforeNotTheFirstDay)
+{
+    // The day loop's flags, put back afterwards.
+    struct Flags {
+        uint8_t processed[3], quiet[3];
+        Flags()
+        {
+            std::memcpy(processed, g_playerRankings.mb_matchProcessed, sizeof processed);
+            std::memcpy(quiet, g_playerRankings.mb_noMatchToday, sizeof quiet);
+        }
+        ~Flags()
+        {
+            std::memcpy(g_playerRankings.mb_matchProcessed, processed, sizeof processed);
+            std::memcpy(g_playerRankings.mb_noMatchToday, quiet, sizeof quiet);
+        }
+    } flags;
+    constexpr int32_t kX = 1, kY = 2, kZ = 3;
+    // A twenty-over international: X, Y and Z open for the first side with
+    // these runs and bowl with these wickets; the other side's players are
+    // 12 to 22, scoring and taking nothing.
+    auto play = [](std::array<int32_t, 3> runs, std::array<int32_t, 3> wickets) {
+        auto m = std::make_unique<CMatch>();
+        for (int k = 0; k < 11; ++k) {
+            m->mc_innings[0].mc_batting[k].mi_player = 1 + k;
+            m->mc_innings[1].mc_batting[k].mi_player = 12 + k;
+        }
+        for (int k = 0; k < 3; ++k) {
+            m->mc_innings[0].mc_batting[k].mi_strokes[0] = runs[static_cast<size_t>(k)];
+            m->mc_innings[1].mc_bowling[k].mi_wickets = wickets[static_cast<size_t>(k)];
+        }
+        updatePlayerRankingsFromMatch(8, *m);
+    };
+    auto endOfDay = [this] {
+        g_playerRankings.mb_noMatchToday[2] = 1;
+        updatePlayerRankingsDaily(g_playerRankings);
+        m_game.mo_date.advanceDay();
+    };
+    for (int k = 0; k < 3; ++k)
+        play({30, 20, 10}, {1, 2, 3});
+    endOfDay();
+    play({0, 0, 200}, {10, 0, 0});
+    endOfDay();
+    play({0, 300, 0}, {0, 15, 0});
+    endOfDay();
+    const std::vector<CPlayerRanking>& table = g_playerRankings.db_t20PlayerRankings;
+    for (const CPlayerRanking& e : table) {
+        if (e.mi_player == kY) {
+            ASSERT_EQ(3u, e.mvo_history.size());
+        }
+    }
+
+    rankingsScreen_enter();
+    g_rankingsFormatChooser->selectById(3);
+    g_rankingsFormatChooser->mi_mode = DROPDOWN_PICKED;
+    rankingsScreen_update();
+    ASSERT_EQ(3, g_rankingsFormat);
+    const CDrawList& l = list();
+    auto name = [](int32_t player) {
+        return std::string(db_players[player].ms_initials) + " " + db_players[player].ms_surname;
+    };
+    // The places moved (up for Y, down for the others; the markers of a
+    // rise and a fall are another test's).
+    const struct {
+        int32_t player;
+        const char* places;
+    } batting[] = {{kY, "2"}, {kZ, "1"}, {kX, "1"}}, bowling[] = {{kY, "2"}, {kX, "1"}, {kZ, "1"}};
+    for (const auto* rows : {batting, bowling}) {
+        SCOPED_TRACE(rows == batting ? "batting" : "bowling");
+        if (rows == bowling) {
+            g_rankingsBowlingButton->mi_state = GUI_CLICKED;
+            rankingsScreen_update();
+        }
+        for (int k = 0; k < 3; ++k) {
+            const int y = 180 + 20 * k;
+            EXPECT_EQ(name(rows[k].player), textAtOr(l, 310, y)) << "row " << k;
+            EXPECT_EQ(rows[k].places, textAtOr(l, 890, y)) << "row " << k;
+        }
+    }
     rankingsScreen_leave();
 }

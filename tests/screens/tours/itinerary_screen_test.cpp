@@ -627,6 +627,43 @@ TEST_F(ItineraryScreen, SeriesTitleOfEveryKindOfTour)
     }
 }
 
+// The class the screen works out as it opens: a Test tour by the sides'
+// Test status, a one-day or twenty-over tour by their one-day status rank
+// (5 or more is below the full international rank). The two statuses
+// disagree in every case, so reading the wrong one gives the other class.
+TEST_F(ItineraryScreen, TheTourClassComesFromTheStatusOfItsFormat)
+{
+    const struct {
+        int32_t format, code, visitorTest, visitorOdi, cls;
+        const char* title;
+        const char* label;
+    } cases[] = {
+        {0, TOUR_EVENT_TEST, 1, 5, 0, "Test Series", "1st Test - Day 1"},
+        {0, TOUR_EVENT_TEST, 0, 4, 1, "First Class Series", "1st Match - Day 1"},
+        {1, TOUR_EVENT_ODI, 0, 4, 0, "ODI Series", "1st ODI"},
+        {1, TOUR_EVENT_ODI, 1, 5, 1, "Limited Overs Series", "1st Match"},
+        {2, TOUR_EVENT_T20I, 0, 4, 0, "International T20 Series", "1st Int T20"},
+        {2, TOUR_EVENT_T20I, 1, 5, 1, "T20 Series", "1st T20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        itineraryScreen_leave();
+        tour().mi_format = c.format;
+        tour().mvo_itinerary = {event(c.code, 2), event(TOUR_EVENT_END, 20)};
+        tour().countMatches();
+        for (CCountry& country : db_countries) {
+            country.mi_testStatus = country.mi_id == 1 ? 1 : c.visitorTest;
+            country.mi_odiStatus = country.mi_id == 1 ? 0 : c.visitorOdi;
+        }
+        itineraryScreen_enter();
+        EXPECT_EQ(c.cls, g_itineraryTourClass);
+        const CDrawTextItem* title = drawnAt(53, 512);
+        ASSERT_NE(nullptr, title);
+        EXPECT_EQ(c.title, title->text);
+        EXPECT_TRUE(drawn(c.label)) << c.label;
+    }
+}
+
 // Every widget of the editor: place, size, caption and hint, the eighteen
 // row areas and the event-kind menu's width.
 TEST_F(ItineraryScreen, WidgetsInTheirPlaces)
