@@ -17,6 +17,7 @@ struct ScreenObjects {
 // Every screen's objects, in registration order.
 const std::vector<ScreenObjects>& screenObjects();
 // Empties every screen's block (the widgets themselves belong to the screens,
-// which delete them on leaving) and draw list, and unlinks each block from
-// the skin and navigation panel of the application that registered it.
+// which delete them on leaving) and draw list, and unlinks each block, and
+// the block of every other screen, from the skin and navigation panel of the
+// application that registered it.
 void resetScreenObjects();

@@ -18,7 +18,28 @@
 #include "gui/popup.h"
 #include "gui/shell_fixture.h"
 #include "gui/skin.h"
+#include "screens/club/club_screen.h"
+#include "screens/coach/coach_screen.h"
+#include "screens/coach/job_market_screen.h"
+#include "screens/competition/competition_screen.h"
+#include "screens/country/country_screen.h"
+#include "screens/custom/custom_game_screen.h"
+#include "screens/frontend/exit_screen.h"
+#include "screens/frontend/new_game_screen.h"
 #include "screens/frontend/title_screen.h"
+#include "screens/match/match_screen.h"
+#include "screens/match/pre_match_screen.h"
+#include "screens/news/news_screen.h"
+#include "screens/player/profile_screen.h"
+#include "screens/rankings/rankings_screen.h"
+#include "screens/records/records_screen.h"
+#include "screens/scorecard/scorecard_screen.h"
+#include "screens/search/search_screen.h"
+#include "screens/today/auto_sim_screen.h"
+#include "screens/today/todays_fixtures_screen.h"
+#include "screens/today/todays_scoreboard_screen.h"
+#include "screens/tours/itinerary_screen.h"
+#include "screens/tours/series_screen.h"
 #include "screens/screen_objects.h"
 
 namespace {
@@ -1307,6 +1328,42 @@ TEST(ScreenObjects, ResetEmptiesEveryBlockAndDrawList)
     EXPECT_EQ(nullptr, g_titleWidgets.mp_navigationPanel);
     EXPECT_TRUE(g_titleDrawList.texts().empty());
     EXPECT_STREQ(g_titleWidgets.ms_fileName, "temp.txt");
+}
+
+// Every screen's block, those kept between visits too, lets go of the
+// application that registered it: a later test's mouse must not walk into a
+// navigation panel that went with the application before.
+TEST(ScreenObjects, ResetUnlinksEveryScreensBlock)
+{
+    const std::vector<std::pair<const char*, CWidgetBlock*>> blocks = {
+        {"title", &g_titleWidgets},           {"news", &g_newsWidgets},
+        {"today's fixtures", &g_todaysFixturesWidgets}, {"today's scoreboard", &g_todaysScoreboardWidgets},
+        {"auto sim", &g_autoSimWidgets},      {"coach", &g_coachWidgets},
+        {"job market", &g_jobMarketWidgets},  {"competition", &g_competitionWidgets},
+        {"records", &g_recordsWidgets},       {"rankings", &g_rankingsWidgets},
+        {"club", &g_teamScreenWidgets},       {"new game", &g_newGameWidgets},
+        {"exit", &g_exitWidgets},             {"search", &g_searchBlock},
+        {"scorecard", &g_scorecardWidgets},   {"custom game", &g_customGameWidgets},
+        {"custom league", &g_customLeagueWidgets}, {"match", &g_matchWidgets},
+        {"pre-match", &preMatchWidgets},      {"profile", &g_profileBlock},
+        {"country", &g_countryWidgets},       {"series", &g_seriesWidgets},
+        {"itinerary", &g_itineraryWidgets},
+    };
+    CSkinSet skin;
+    CWidgetBlock panel;
+    std::vector<std::pair<CSkinSet*, CWidgetBlock*>> before;
+    for (const auto& [name, block] : blocks) {
+        before.emplace_back(block->mp_skin, block->mp_navigationPanel);
+        block->mp_skin = &skin;
+        block->mp_navigationPanel = &panel;
+    }
+    resetScreenObjects();
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        EXPECT_EQ(nullptr, blocks[i].second->mp_skin) << blocks[i].first;
+        EXPECT_EQ(nullptr, blocks[i].second->mp_navigationPanel) << blocks[i].first;
+        blocks[i].second->mp_skin = before[i].first;
+        blocks[i].second->mp_navigationPanel = before[i].second;
+    }
 }
 
 }
