@@ -114,6 +114,8 @@ bool checkTeamRanges(CTeam& t, int32_t record)
 
 // The clubs of class 0 or less the last read of the table left out.
 std::vector<int32_t> g_droppedClubs;
+// The last read of the text table came out short of its file.
+bool g_clubsTableCut = false;
 
 // A club of class 0 or less is never added; one that is gets its
 // finances.
@@ -150,6 +152,7 @@ bool Read_TeamsFile(const char* path)
 {
     db_teams.clear();
     g_droppedClubs.clear();
+    g_clubsTableCut = false;
     if (!openTextTable(path, "teams.cd9"))
         return false;
     // A club is a large record: the working copy lives on the heap.
@@ -195,6 +198,11 @@ bool Read_TeamsFile(const char* path)
         else if (keepClub(t, record))
             addTeam(t);
     }
+    // A file cut inside a line, or lines left after the one that ended the
+    // table, may have held clubs that are not read.
+    g_clubsTableCut = textTableEndedInsideLine() || textTableHasUnreadText();
+    if (g_clubsTableCut)
+        logMessage("The clubs of %s came out short of the file", checkedTablePath().c_str());
     closeTextTable();
     return true;
 }
@@ -208,6 +216,7 @@ bool Read_TeamsBinaryFile(const char* path)
 {
     db_teams.clear();
     g_droppedClubs.clear();
+    g_clubsTableCut = false;
     auto working = std::make_unique<CTeam>();
     bool read = readBinaryTable(
         path, "teams binary", kTeamRecordSize,
@@ -228,6 +237,11 @@ bool Read_TeamsBinaryFile(const char* path)
 bool isDroppedClub(int32_t id)
 {
     return std::find(g_droppedClubs.begin(), g_droppedClubs.end(), id) != g_droppedClubs.end();
+}
+
+bool clubsTableCameOutShort()
+{
+    return g_clubsTableCut;
 }
 
 bool Read_TeamsBinary()

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "app/screen_registry.h"
 #include "career/career_build.h"
 #include "world/cricket.h"
+#include "data/byte_io.h"
 #include "data/default_world.h"
 #include "data/loader.h"
 #include "data/places.h"
@@ -445,7 +447,7 @@ TEST_F(FrontEndScreens, AFailedDatabaseLoadStaysOnTheTitleWithAMessage)
 
 // A database whose countries table is cut short stops at its load: New
 // Game and Load Game each stay on the title with a message that names the
-// table and how many of its records were lost.
+// table and how many whole records it holds.
 TEST_F(FrontEndScreens, ADamagedTableIsNamedInTheMessageOfNewAndLoad)
 {
     const std::string base = std::string(m_folder) + "/damaged";
@@ -476,7 +478,9 @@ TEST_F(FrontEndScreens, ADamagedTableIsNamedInTheMessageOfNewAndLoad)
     ASSERT_EQ(1u, g_popupMessages.size());
     std::string text = g_popupMessages.back().ms_text;
     EXPECT_EQ(0u, text.find("The game database could not be loaded (countries.dcc is damaged: ")) << text;
-    EXPECT_NE(std::string::npos, text.find(" records could not be read), so a new game cannot start.")) << text;
+    // What the cut file holds, not the count it gives.
+    EXPECT_NE(std::string::npos, text.find(" whole records, fewer than its record count), so a new game cannot start."))
+        << text;
     EXPECT_TRUE(db_countries.empty());
 
     click(g_title->mo_load);
@@ -490,6 +494,56 @@ TEST_F(FrontEndScreens, ADamagedTableIsNamedInTheMessageOfNewAndLoad)
     EXPECT_NE(std::string::npos, text.find("), so the saved game cannot be opened.")) << text;
     EXPECT_EQ(kTitleScreen, m_application->mi_screenId);
     g_title->mo_loadOk.mi_state = GUI_NORMAL;
+    g_databasePaths = savedPaths;
+    g_databaseEditPaths = savedEdits;
+}
+
+// New Game over a database whose edited tours or tour events (in the edits
+// folder, read before the installed tables) put a day beyond the days the
+// game counts: the load stops and the pop-up names the table, the title
+// screen stays and the tables are empty again.
+TEST_F(FrontEndScreens, NewGameNamesTheTourTableWithADayTheGameCannotCount)
+{
+    const std::string base = std::string(m_folder) + "/installed";
+    const std::string edits = std::string(m_folder) + "/edits";
+    fs::create_directory(base);
+    fs::create_directory(edits);
+    for (const fs::directory_entry& entry : fs::directory_iterator("db/wtt"))
+        fs::copy_file(entry.path(), base + "/" + entry.path().filename().string());
+    m_window->mb_leftButton = 0;
+    setScreen(m_application, kTitleScreen);
+    ASSERT_NE(nullptr, g_title);
+    g_window->mp_update();
+    const std::vector<std::string> savedPaths = g_databasePaths, savedEdits = g_databaseEditPaths;
+    g_databasePaths = {base};
+    g_databaseEditPaths = {edits};
+
+    const struct {
+        const char* file;
+        size_t at;  // the first record's day, after the count
+        const char* reason;
+    } cases[] = {
+        {"db170795.dbj", 4 + 12, "db170795.dbj is damaged: 1 record could not be read"},
+        {"db010105.dbj", 4 + 8, "db010105.dbj is damaged: 1 record could not be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::vector<uint8_t> table;
+        ASSERT_TRUE(readWholeFile(base + "/" + c.file, table));
+        const int32_t far = 2147483632;
+        std::memcpy(table.data() + c.at, &far, sizeof far);
+        ASSERT_TRUE(writeWholeFile(edits + "/" + c.file, table));
+        g_popupMessages.clear();
+        click(g_title->mo_new);
+        EXPECT_EQ(kTitleScreen, m_application->mi_screenId);
+        ASSERT_EQ(1u, g_popupMessages.size());
+        EXPECT_EQ(std::string("The game database could not be loaded (") + c.reason +
+                      "), so a new game cannot start. Please reinstall the game's database.",
+                  g_popupMessages.back().ms_text);
+        EXPECT_TRUE(db_tours.empty());
+        EXPECT_TRUE(db_players.empty());
+        fs::remove(edits + "/" + c.file);
+    }
     g_databasePaths = savedPaths;
     g_databaseEditPaths = savedEdits;
 }
