@@ -95,6 +95,36 @@ protected:
         }
     }
 
+    // Empty tables, an empty MIRROR and a whole copy of the default
+    // database in BASE.
+    void freshDefaultDatabase()
+    {
+        resetDatabase();
+        for (const std::string& folder : {m_mirror, m_base}) {
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directory(folder);
+        }
+        copyDefaultDatabase(m_base, {});
+    }
+
+    // Every step from 0, with the log captured afresh; the steps' results.
+    static std::vector<int> loadAllLogged()
+    {
+        stopLogCapture();
+        startLogCapture();
+        return loadAll();
+    }
+
+    // The load stopped at the step, for the reason, which it logged.
+    static void expectStopped(const std::vector<int>& results, int step, const std::string& reason)
+    {
+        ASSERT_FALSE(results.empty());
+        EXPECT_EQ(-1, results.back());
+        EXPECT_EQ(static_cast<size_t>(step + 1), results.size());
+        EXPECT_EQ(reason, databaseLoadStopReason());
+        EXPECT_TRUE(logContains(("Database load stopped: " + reason).c_str())) << capturedLog();
+    }
+
     CCricket* m_cricket = nullptr;
 };
 
@@ -947,16 +977,6 @@ TEST_F(LoaderTest, DamagedRequiredTablesStopTheLoadNamingTheTable)
         EXPECT_GT(count, whole) << path;
         return whole;
     };
-    // Empty tables, an empty MIRROR and a whole copy of the default database
-    // in BASE.
-    auto freshDatabase = [this] {
-        resetDatabase();
-        for (const std::string& folder : {m_mirror, m_base}) {
-            std::filesystem::remove_all(folder);
-            std::filesystem::create_directory(folder);
-        }
-        copyDefaultDatabase(m_base, {});
-    };
     struct Case {
         const char* what;
         std::function<void()> damage;
@@ -1000,21 +1020,14 @@ TEST_F(LoaderTest, DamagedRequiredTablesStopTheLoadNamingTheTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        freshDatabase();
+        freshDefaultDatabase();
         c.damage();
-        startLogCapture();
-        const std::vector<int> results = loadAll();
-        stopLogCapture();
-        ASSERT_FALSE(results.empty());
-        EXPECT_EQ(-1, results.back());
-        EXPECT_EQ(static_cast<size_t>(c.stopStep + 1), results.size());
-        EXPECT_EQ(c.reason, databaseLoadStopReason());
-        EXPECT_TRUE(logContains(("Database load stopped: " + c.reason).c_str())) << capturedLog();
+        expectStopped(loadAllLogged(), c.stopStep, c.reason);
     }
 
     // The whole database loads and leaves no reason behind; a club whose
     // class is written as 0 is dropped with a line and the load goes on.
-    freshDatabase();
+    freshDefaultDatabase();
     const std::vector<uint8_t> bytes = bytesOf(m_base + "/teams.cd9");
     std::string text(bytes.begin(), bytes.end());
     const size_t second = text.find('\n') + 1;
@@ -1229,21 +1242,9 @@ TEST_F(LoaderTest, DamagedCalendarTablesAndTablesCutAtALineEndStopTheLoadNamingT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        resetDatabase();
-        for (const std::string& f : {m_mirror, m_base}) {
-            std::filesystem::remove_all(f);
-            std::filesystem::create_directory(f);
-        }
-        copyDefaultDatabase(m_base, {});
+        freshDefaultDatabase();
         c.damage();
-        stopLogCapture();
-        startLogCapture();
-        const std::vector<int> results = loadAll();
-        ASSERT_FALSE(results.empty());
-        EXPECT_EQ(-1, results.back());
-        EXPECT_EQ(static_cast<size_t>(c.stopStep + 1), results.size());
-        EXPECT_EQ(c.reason, databaseLoadStopReason());
-        EXPECT_TRUE(logContains(("Database load stopped: " + c.reason).c_str()));
+        expectStopped(loadAllLogged(), c.stopStep, c.reason);
     }
 }
 
@@ -1258,12 +1259,7 @@ TEST_F(LoaderTest, ATournamentEntrantNeedsEightPlayersOfItsCountry)
     const std::string text(bytes.begin(), bytes.end());
     for (const int kept : {7, 8}) {
         SCOPED_TRACE(kept);
-        resetDatabase();
-        for (const std::string& f : {m_mirror, m_base}) {
-            std::filesystem::remove_all(f);
-            std::filesystem::create_directory(f);
-        }
-        copyDefaultDatabase(m_base, {});
+        freshDefaultDatabase();
         // Every line, but only the first `kept` of nationality 1 (the
         // seventh column).
         std::string out;
@@ -1417,30 +1413,15 @@ TEST_F(LoaderTest, TourDaysBeyondTheGamesDaysStopTheLoadNamingTheTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        resetDatabase();
-        for (const std::string& f : {m_mirror, m_base}) {
-            std::filesystem::remove_all(f);
-            std::filesystem::create_directory(f);
-        }
-        copyDefaultDatabase(m_base, {});
+        freshDefaultDatabase();
         c.damage();
-        stopLogCapture();
-        startLogCapture();
-        const std::vector<int> results = loadAll();
-        EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, -1}), results);
-        EXPECT_EQ(c.reason, databaseLoadStopReason());
-        EXPECT_TRUE(logContains(("Database load stopped: " + c.reason).c_str()));
+        expectStopped(loadAllLogged(), 12, c.reason);
         EXPECT_TRUE(logContains(c.logged)) << capturedLog();
     }
     // The last day the game counts, either way, loads.
     for (const int32_t day : {365, -365}) {
         SCOPED_TRACE(day);
-        resetDatabase();
-        for (const std::string& f : {m_mirror, m_base}) {
-            std::filesystem::remove_all(f);
-            std::filesystem::create_directory(f);
-        }
-        copyDefaultDatabase(m_base, {});
+        freshDefaultDatabase();
         setTourField(base("db170795.dbj"), 508, kTourStartDay, day);
         setFirstEventDay(base("db010105.dbj"), day);
         EXPECT_EQ(kLoadComplete, loadAll().back()) << databaseLoadStopReason();
@@ -1542,27 +1523,17 @@ TEST_F(LoaderTest, ATableThatLostWhatTheWorldNamesStopsTheLoadNamingIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        resetDatabase();
-        for (const std::string& f : {m_mirror, m_base}) {
-            std::filesystem::remove_all(f);
-            std::filesystem::create_directory(f);
-        }
-        copyDefaultDatabase(m_base, {});
+        freshDefaultDatabase();
         c.damage();
-        stopLogCapture();
-        startLogCapture();
-        const std::vector<int> results = loadAll();
-        ASSERT_FALSE(results.empty());
-        if (c.stopStep < 0) {
-            EXPECT_EQ(kLoadComplete, results.back()) << databaseLoadStopReason();
-            EXPECT_TRUE(logContains(c.reason.c_str())) << capturedLog();
-            if (c.check)
-                c.check();
+        const std::vector<int> results = loadAllLogged();
+        if (c.stopStep >= 0) {
+            expectStopped(results, c.stopStep, c.reason);
             continue;
         }
-        EXPECT_EQ(-1, results.back());
-        EXPECT_EQ(static_cast<size_t>(c.stopStep + 1), results.size());
-        EXPECT_EQ(c.reason, databaseLoadStopReason());
-        EXPECT_TRUE(logContains(("Database load stopped: " + c.reason).c_str()));
+        ASSERT_FALSE(results.empty());
+        EXPECT_EQ(kLoadComplete, results.back()) << databaseLoadStopReason();
+        EXPECT_TRUE(logContains(c.reason.c_str())) << capturedLog();
+        if (c.check)
+            c.check();
     }
 }

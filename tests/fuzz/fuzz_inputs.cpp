@@ -185,27 +185,11 @@ void makeFuzzFieldingPositions()
 
 // What a reader attached to the parents: ranking rows, round dates, history
 // entries and placings.
-size_t standingsRead()
+template <auto List> size_t competitionItems()
 {
     size_t n = 0;
     for (const CCompetition& c : db_competitions)
-        n += c.mvo_standings.size();
-    return n;
-}
-
-size_t roundDatesRead()
-{
-    size_t n = 0;
-    for (const CCompetition& c : db_competitions)
-        n += c.mvo_roundDates.size();
-    return n;
-}
-
-size_t historyRead()
-{
-    size_t n = 0;
-    for (const CCompetition& c : db_competitions)
-        n += c.mvo_history.size();
+        n += (c.*List).size();
     return n;
 }
 
@@ -273,13 +257,13 @@ const FuzzTable kBinaryTables[] = {
     {"db090358.dbj", Read_CompetitionsBinary, sizeOf<db_competitions>},
     {"db141202.dbj", Read_TournamentsBinary, sizeOf<db_tournaments>},
     {"db090803.dbj", Read_GameFix, placingsRead, makeFuzzTableParents},
-    {"db070504.dbj", Read_TestRankings, standingsRead, makeFuzzTableParents},
-    {"db200903.dbj", Read_ODIRankings, standingsRead, makeFuzzTableParents},
-    {"db310710.dbj", Read_T20Rankings, standingsRead, makeFuzzTableParents},
-    {"db290103.dbj", Read_RoundsBinary, roundDatesRead, makeFuzzTableParents},
+    {"db070504.dbj", Read_TestRankings, competitionItems<&CCompetition::mvo_standings>, makeFuzzTableParents},
+    {"db200903.dbj", Read_ODIRankings, competitionItems<&CCompetition::mvo_standings>, makeFuzzTableParents},
+    {"db310710.dbj", Read_T20Rankings, competitionItems<&CCompetition::mvo_standings>, makeFuzzTableParents},
+    {"db290103.dbj", Read_RoundsBinary, competitionItems<&CCompetition::mvo_roundDates>, makeFuzzTableParents},
     {"db281159.dbj", Read_TournamentRounds, tournamentRoundsRead, makeFuzzTableParents},
     {"db010170.dbj", Read_CompoEvents, sizeOf<db_compoEvents>},
-    {"db190804.dbj", Read_CompetitionsHistory, historyRead, makeFuzzTableParents},
+    {"db190804.dbj", Read_CompetitionsHistory, competitionItems<&CCompetition::mvo_history>, makeFuzzTableParents},
     {"db170795.dbj", readToursBinary, sizeOf<db_tours>},
     {"db010105.dbj", readTourEventsBinary, sizeOf<db_tourEvents>},
 };
@@ -292,7 +276,7 @@ const FuzzTable kTextTables[] = {
     {"staff.csv", Read_Staff, sizeOf<db_staff>},
     {"competitions.csv", Read_Competitions, sizeOf<db_competitions>},
     {"tournaments.csv", Read_Tournaments, sizeOf<db_tournaments>},
-    {"rounds.csv", Read_Rounds, roundDatesRead, makeFuzzTableParents},
+    {"rounds.csv", Read_Rounds, competitionItems<&CCompetition::mvo_roundDates>, makeFuzzTableParents},
     {"intrecs.csv", Read_IntRecs, sizeOf<db_intRecords>},
     {"pl_extra.csv", Read_PlayerExtras, sizeOf<db_playerExtras>, makeFuzzExtrasPlayers},
     {"bowlplans.csv", loadBowlPlans, bowlPlansRead},

@@ -113,6 +113,10 @@ protected:
         g_saveFolder = m_savedSaves;
         snprintf(g_editsRootFolder, kFolderPathSize, "%s", m_savedEdits);
         g_titleInputGuard = m_savedInputGuard;
+        if (m_offeredCopy) {
+            g_databasePaths = m_savedDatabasePaths;
+            g_databaseEditPaths = m_savedDatabaseEditPaths;
+        }
         std::error_code ignored;
         fs::remove_all(m_folder, ignored);
         ShellTest::TearDown();
@@ -127,6 +131,31 @@ protected:
         m_game.mb_noSackings = 1;
         setScreen(m_application, kNewGameScreen);
         ASSERT_NE(nullptr, g_newGame);
+    }
+
+    // A copy of the default database in the test's folder under the name,
+    // with an empty edits folder ("<name>_edits"), which the title screen
+    // (opened here) offers in place of the installed databases until the
+    // test ends. The copy's path.
+    std::string offerDatabaseCopy(const char* name)
+    {
+        const std::string base = std::string(m_folder) + "/" + name;
+        const std::string edits = base + "_edits";
+        fs::create_directory(base);
+        fs::create_directory(edits);
+        for (const fs::directory_entry& entry : fs::directory_iterator("db/wtt"))
+            fs::copy_file(entry.path(), base + "/" + entry.path().filename().string());
+        m_window->mb_leftButton = 0;
+        setScreen(m_application, kTitleScreen);
+        EXPECT_NE(nullptr, g_title);
+        g_window->mp_update();
+        // The title screen found the installed databases.
+        m_savedDatabasePaths = g_databasePaths;
+        m_savedDatabaseEditPaths = g_databaseEditPaths;
+        m_offeredCopy = true;
+        g_databasePaths = {base};
+        g_databaseEditPaths = {edits};
+        return base;
     }
 
     void registerNews()
@@ -145,6 +174,8 @@ protected:
     std::string m_savedSaves;
     char m_savedEdits[kFolderPathSize] = "";
     uint8_t m_savedInputGuard = 0;
+    bool m_offeredCopy = false;
+    std::vector<std::string> m_savedDatabasePaths, m_savedDatabaseEditPaths;
 };
 
 TEST_F(FrontEndScreens, SideListFollowsTheTableOrder)
@@ -450,27 +481,12 @@ TEST_F(FrontEndScreens, AFailedDatabaseLoadStaysOnTheTitleWithAMessage)
 // table and how many whole records it holds.
 TEST_F(FrontEndScreens, ADamagedTableIsNamedInTheMessageOfNewAndLoad)
 {
-    const std::string base = std::string(m_folder) + "/damaged";
-    const std::string edits = std::string(m_folder) + "/edits";
-    fs::create_directory(base);
-    fs::create_directory(edits);
-    for (const fs::directory_entry& entry : fs::directory_iterator("db/wtt"))
-        fs::copy_file(entry.path(), base + "/" + entry.path().filename().string());
-    const std::string countries = base + "/countries.dcc";
-    fs::resize_file(countries, fs::file_size(countries) / 2);
     {
         std::ofstream file(std::string(m_folder) + "/Career.scc", std::ios::binary);
         file << "BBTCQ6" << std::string(600, '\0');
     }
-    m_window->mb_leftButton = 0;
-    setScreen(m_application, kTitleScreen);
-    ASSERT_NE(nullptr, g_title);
-    g_window->mp_update();
-    // The title screen found the installed databases; the damaged one is
-    // offered in their place.
-    const std::vector<std::string> savedPaths = g_databasePaths, savedEdits = g_databaseEditPaths;
-    g_databasePaths = {base};
-    g_databaseEditPaths = {edits};
+    const std::string countries = offerDatabaseCopy("damaged") + "/countries.dcc";
+    fs::resize_file(countries, fs::file_size(countries) / 2);
 
     g_popupMessages.clear();
     click(g_title->mo_new);
@@ -494,8 +510,6 @@ TEST_F(FrontEndScreens, ADamagedTableIsNamedInTheMessageOfNewAndLoad)
     EXPECT_NE(std::string::npos, text.find("), so the saved game cannot be opened.")) << text;
     EXPECT_EQ(kTitleScreen, m_application->mi_screenId);
     g_title->mo_loadOk.mi_state = GUI_NORMAL;
-    g_databasePaths = savedPaths;
-    g_databaseEditPaths = savedEdits;
 }
 
 // New Game over a database whose edited tours or tour events (in the edits
@@ -504,19 +518,9 @@ TEST_F(FrontEndScreens, ADamagedTableIsNamedInTheMessageOfNewAndLoad)
 // screen stays and the tables are empty again.
 TEST_F(FrontEndScreens, NewGameNamesTheTourTableWithADayTheGameCannotCount)
 {
-    const std::string base = std::string(m_folder) + "/installed";
-    const std::string edits = std::string(m_folder) + "/edits";
-    fs::create_directory(base);
-    fs::create_directory(edits);
-    for (const fs::directory_entry& entry : fs::directory_iterator("db/wtt"))
-        fs::copy_file(entry.path(), base + "/" + entry.path().filename().string());
-    m_window->mb_leftButton = 0;
-    setScreen(m_application, kTitleScreen);
+    const std::string base = offerDatabaseCopy("installed");
+    const std::string edits = base + "_edits";
     ASSERT_NE(nullptr, g_title);
-    g_window->mp_update();
-    const std::vector<std::string> savedPaths = g_databasePaths, savedEdits = g_databaseEditPaths;
-    g_databasePaths = {base};
-    g_databaseEditPaths = {edits};
 
     const struct {
         const char* file;
@@ -544,8 +548,6 @@ TEST_F(FrontEndScreens, NewGameNamesTheTourTableWithADayTheGameCannotCount)
         EXPECT_TRUE(db_players.empty());
         fs::remove(edits + "/" + c.file);
     }
-    g_databasePaths = savedPaths;
-    g_databaseEditPaths = savedEdits;
 }
 
 // Load opens the save picked in the list, by the kind its header names: a
