@@ -160,8 +160,11 @@ bool Read_TeamsFile(const char* path)
     // Records are numbered by their line (from 0, as in the binary table),
     // whether or not the lines before them were kept.
     int32_t record = -1;
+    // The last line gave a club's every field (whatever became of it).
+    bool lastLineWhole = false;
     while (textTableHasMore()) {
         ++record;
+        lastLineWhole = false;
         CTeam& t = *working;
         t.reset();
         t.mi_class = readIntField();
@@ -187,6 +190,7 @@ bool Read_TeamsFile(const char* path)
             logRecordRefused(record, "line %d (club %d, %s) lacks fields", record + 1, t.mi_id, t.ms_name);
             continue;
         }
+        lastLineWhole = true;
         if (!tableHasRoom(db_teams.size(), kTeamRecordCap))
             break;
         if (!checkTeamRanges(t, record))
@@ -198,9 +202,11 @@ bool Read_TeamsFile(const char* path)
         else if (keepClub(t, record))
             addTeam(t);
     }
-    // A file cut inside a line, or lines left after the one that ended the
-    // table, may have held clubs that are not read.
-    g_clubsTableCut = textTableEndedInsideLine() || textTableHasUnreadText();
+    // A file cut inside a line that gave no whole club (a last line with
+    // every field but no line end is a file written without one), or lines
+    // left after the one that ended the table, may have held clubs that are
+    // not read.
+    g_clubsTableCut = (textTableEndedInsideLine() && !lastLineWhole) || textTableHasUnreadText();
     if (g_clubsTableCut)
         logMessage("The clubs of %s came out short of the file", checkedTablePath().c_str());
     closeTextTable();

@@ -39,9 +39,9 @@ bool Read_TeamsBinaryFile(const char* path);
 // class (0 or less), as the table means it to be: no loss.
 bool isDroppedClub(int32_t id);
 // True when the last read of "teams.cd9" came out short of its file: the
-// file ends inside a line (it was cut there), or lines follow the one that
-// ended the table. A club such a table lacks may be one it lost, not a
-// stray id.
+// file ends inside a line that gave no whole club (it was cut there), or
+// lines follow the one that ended the table. A club such a table lacks may
+// be one it lost, not a stray id.
 bool clubsTableCameOutShort();
 // Writes db_teams as "db131184.dbj" into MIRROR (g_useMirror becomes 1).
 bool Write_TeamsBinary();
