@@ -131,9 +131,9 @@ void noteTableLoss()
 
 // The most players that may name one missing club before the clubs table is
 // taken to have lost it: a stray id or two is cleaned up, a whole eleven is
-// not a stray. A clubs table that came out short of its file (cut inside a
-// line, or lines after its end) is taken to have lost any club a player or
-// a staff member names.
+// not a stray. A clubs table that came out short of its file (see
+// clubsTableCameOutShort) is taken to have lost any club a player or a
+// staff member names.
 constexpr int32_t kMostPlayersOfAMissingClub = 10;
 // The squad a tournament entrant picks, and the fewest players of its own a
 // side needs so that most of that squad is not made up.

@@ -17,9 +17,9 @@
 // and to what its tables name in each other; a world without players is
 // not. The load stops at step 1 when eleven or more players name one club
 // the clubs table does not hold, or any player does when the text table
-// came out short of its file (cut inside a line, or lines after its end);
-// at step 3 when the grounds table gives nothing or lost a ground a club
-// names; at step 5 when a staff member names a club that such a cut clubs
+// came out short of its file (cut inside a line that gave no whole club, or
+// lines after the one that ended it); at step 3 when the grounds table
+// gives nothing or lost a ground a club names; at step 5 when a staff member names a club that such a cut clubs
 // table lacks; at step 6 when the tournaments table lost records or gave
 // none, or a league names a club (an id from 1000 up) that is not there; at
 // step 12 when the tour events (db010105.dbj) or the tours (db170795.dbj)
