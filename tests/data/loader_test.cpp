@@ -1477,18 +1477,27 @@ TEST_F(LoaderTest, ATableThatLostWhatTheWorldNamesStopsTheLoadNamingIt)
              EXPECT_FALSE(hasClub(1317));
              EXPECT_TRUE(hasClub(1316));
          }},
-        {"teams.cd9 whole, and a player and a staff member naming club 1399",
+        {"teams.cd9 whole, ten players and a staff member naming club 1399, a club's 2nd XI ground 0",
          [&] {
-             setColumn(base("players.cd9"), 0, 8, "1399");
+             for (size_t line = 0; line < 10; ++line)
+                 setColumn(base("players.cd9"), line, 8, "1399");
              setColumn(base("staff.csv"), 4, 8, "1399");
+             setColumn(base("teams.cd9"), 0, 11, "0");
          },
          -1, "SUCCESS reading staff.csv from BASE...",
          [&] {
              EXPECT_TRUE(hasClub(1317));
              EXPECT_EQ(-1, db_players.at(0).mi_shTeam);
+             EXPECT_EQ(-1, db_players.at(9).mi_shTeam);
              EXPECT_EQ(-1, db_staff.at(4).mi_club);
              EXPECT_FALSE(logContains("came out short"));
          }},
+        {"teams.cd9 whole, and eleven players naming club 1399",
+         [&] {
+             for (size_t line = 0; line < 11; ++line)
+                 setColumn(base("players.cd9"), line, 8, "1399");
+         },
+         1, "teams.cd9 has lost club 1399, which 11 players of players.cd9 play for"},
 
         {"grounds.csv missing", [&] { std::filesystem::remove(base("grounds.csv")); }, 3,
          "no ground was read from grounds.csv or db311202.dbj"},
