@@ -1517,8 +1517,33 @@ TEST_F(LoaderTest, ATableThatLostWhatTheWorldNamesStopsTheLoadNamingIt)
          "competitions.csv has lost competition 508, which tournament 508 of tournaments.csv is played in"},
         {"seasons.csv cut to its first 250 lines", [&] { keepLines(base("seasons.csv"), 250); }, 12,
          "seasons.csv has lost season 374, which the tours of db170795.dbj reach"},
+        {"competitions.csv emptied", [&] { keepLines(base("competitions.csv"), 0); }, 12,
+         "competitions.csv has lost competition 508, which tournament 508 of tournaments.csv is played in"},
+        {"teams.cd9 without its last line, and eighteen players naming its club",
+         [&] {
+             keepLines(base("teams.cd9"), 62);
+             for (size_t line = 0; line < 18; ++line)
+                 setColumn(base("players.cd9"), line, 8, "1317");
+         },
+         1, "teams.cd9 has lost club 1317, which 18 players of players.cd9 play for"},
+        // The cut keeps lines 1 to 63: the coach of club 1060 (line 97) and
+        // of side 37 (line 127) are lost, and the clubs and sides name no
+        // coach of their own, so they get new coaches with the others
+        // missing one, never an id the table lost.
         {"staff.csv cut in half", [&] { cutInHalf(base("staff.csv")); }, -1,
-         "Database table damaged, the load goes on: staff.csv is damaged: 1 record could not be read"},
+         "Database table damaged, the load goes on: staff.csv is damaged: 1 record could not be read",
+         [&] {
+             const int32_t clubCoach = getTeam(getTeamIndex(1060)).mi_coach;
+             const int32_t sideCoach = getCountry(getCountryIndex(37)).mi_coach;
+             EXPECT_GT(clubCoach, 63);
+             EXPECT_GT(sideCoach, 63);
+             EXPECT_TRUE(staffExists(clubCoach));
+             EXPECT_TRUE(staffExists(sideCoach));
+             EXPECT_EQ(1060, getStaff(getStaffIndex(clubCoach)).mi_club);
+             EXPECT_EQ(37, getStaff(getStaffIndex(sideCoach)).mi_countryPost);
+             for (const CTeam& club : db_teams)
+                 EXPECT_TRUE(staffExists(club.mi_coach)) << club.mi_id;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
