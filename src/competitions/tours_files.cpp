@@ -14,6 +14,7 @@
 #include "competitions/conditions.h"
 #include "competitions/tour.h"
 #include "data/byte_io.h"
+#include "data/date.h"
 #include "data/table_file.h"
 #include "data/tables.h"
 #include "people/country.h"
@@ -188,6 +189,13 @@ bool readTourEventsBinary()
             continue;
         if (e.mi_code == TOUR_EVENT_PARTY_NAMED)
             e.mi_day = 0;
+        // An event falls on its tour's start day plus its day: both stay
+        // in the range the game counts days in, as a save's do.
+        if (!isCountedDay(e.mi_day)) {
+            logRecordRefused(i, "day %d of tour slot %d outside %d..%d", e.mi_day, e.mi_slot, -kLastSeasonDay,
+                             kLastSeasonDay);
+            continue;
+        }
         db_tourEvents.push_back(e);
     }
     return true;
@@ -251,6 +259,13 @@ bool readToursBinary()
             work.mi_format = 2;
         work.mi_fromFile = 1;
         if (season >= kFirstKeptSeason && slot == kKeptSlot) {
+            // The itinerary's days count from the start day, which stays in
+            // the range the game counts days in, as a save's does.
+            if (!isCountedDay(startDay)) {
+                logRecordRefused(i, "start day %d of the tour of season %d outside %d..%d", startDay, season,
+                                 -kLastSeasonDay, kLastSeasonDay);
+                continue;
+            }
             db_tours.push_back(work);
             db_tourTemplates.push_back(work);
         }

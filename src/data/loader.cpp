@@ -85,16 +85,42 @@ std::string checkedTableFile()
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// "1 record", "2 records".
+std::string countOf(int32_t n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 // The table just read, named by its file, when it lost records: refused
-// lines, or fewer records than its count. A world that such a table
+// lines, or fewer records than its count. A binary table whose count
+// promised more than it holds is told by the whole records it holds, never
+// by a count the file may have made up. A world that such a table
 // describes only in part does not start. Empty when it was read whole.
 std::string tableLoss()
 {
     const int32_t lost = recordsLostFromTable();
     if (lost <= 0)
         return {};
-    return checkedTableFile() + " is damaged: " + std::to_string(lost) + (lost == 1 ? " record" : " records") +
-           " could not be read";
+    const std::string damaged = checkedTableFile() + " is damaged: ";
+    const int32_t whole = tableWholeRecords();
+    if (whole < 0)
+        return damaged + countOf(lost, "record", "records") + " could not be read";
+    std::string text = damaged + "it holds " + countOf(whole, "whole record", "whole records") +
+                       ", fewer than its record count";
+    if (const int32_t refused = recordsRefusedFromTable(); refused > 0)
+        text += ", and " + std::to_string(refused) + " of them could not be read";
+    return text;
+}
+
+// A table whose loss the checks of the load judge by what names it: the
+// loss is logged and the load goes on, and a later check stops it where
+// the world names something the table lost.
+void noteTableLoss()
+{
+    if (checkedTableFile().empty())
+        return;
+    if (const std::string why = tableLoss(); !why.empty())
+        logMessage("Database table damaged, the load goes on: %s", why.c_str());
 }
 
 // The checks below hold a world of players to the tables its career cannot
@@ -105,7 +131,9 @@ std::string tableLoss()
 
 // The most players that may name one missing club before the clubs table is
 // taken to have lost it: a stray id or two is cleaned up, a whole eleven is
-// not a stray.
+// not a stray. A clubs table that came out short of its file (see
+// clubsTableCameOutShort) is taken to have lost any club a player or a
+// staff member names.
 constexpr int32_t kMostPlayersOfAMissingClub = 10;
 // The squad a tournament entrant picks, and the fewest players of its own a
 // side needs so that most of that squad is not made up.
@@ -121,8 +149,16 @@ std::string textOrBinaryName(const char* textName, const char* binaryName)
     return textTableInFolder(g_basePath, textName) ? textName : binaryName;
 }
 
-// A club that many players name and the clubs table does not hold; empty
-// when there is none. Run before the clean-up of club ids.
+// The name of a clubs table that lacks a club, and the start of the
+// message.
+std::string clubLostText(int32_t club)
+{
+    return textOrBinaryName("teams.cd9", "db131184.dbj") + " has lost club " + std::to_string(club);
+}
+
+// A club that many players name and the clubs table does not hold (any
+// player when the table came out short of its file); empty when there is
+// none. Run before the clean-up of club ids.
 std::string clubLostFromPlayers()
 {
     std::vector<std::pair<int32_t, int32_t>> missing; // club id, players naming it
@@ -139,11 +175,42 @@ std::string clubLostFromPlayers()
                 ++it->second;
         }
     }
+    const int32_t most = clubsTableCameOutShort() ? 0 : kMostPlayersOfAMissingClub;
     for (const auto& [club, players] : missing) {
-        if (players > kMostPlayersOfAMissingClub)
-            return textOrBinaryName("teams.cd9", "db131184.dbj") + " has lost club " + std::to_string(club) +
-                   ", which " + std::to_string(players) + " players of " +
-                   textOrBinaryName("players.cd9", "db240782.dbj") + " play for";
+        if (players > most)
+            return clubLostText(club) + ", which " + countOf(players, "player", "players") + " of " +
+                   textOrBinaryName("players.cd9", "db240782.dbj") + (players == 1 ? " plays for" : " play for");
+    }
+    return {};
+}
+
+// A club that a staff member names as his employer and a clubs table that
+// came out short of its file lacks; empty when there is none (or the table
+// is whole: the employer of a stray id is cleared).
+std::string clubLostFromStaff()
+{
+    if (!clubsTableCameOutShort())
+        return {};
+    for (const StaffClub& named : staffOfMissingClubs()) {
+        if (!isDroppedClub(named.club))
+            return clubLostText(named.club) + ", which staff member " + std::to_string(named.staff) + " of " +
+                   textOrBinaryName("staff.csv", "db200791.dbj") + " works for";
+    }
+    return {};
+}
+
+// A ground a club names as its home or 2nd XI ground that the grounds table
+// does not hold; empty when each is there.
+std::string groundLostFromClubs()
+{
+    for (const CTeam& club : db_teams) {
+        for (int32_t ground : {club.mi_homeGround, club.mi_secondXiGround}) {
+            if (ground > 0 && !std::any_of(db_grounds.begin(), db_grounds.end(),
+                                           [ground](const CGround& g) { return g.mi_id == ground; }))
+                return textOrBinaryName("grounds.csv", "db311202.dbj") + " has lost ground " +
+                       std::to_string(ground) + ", which club " + std::to_string(club.mi_id) + " of " +
+                       textOrBinaryName("teams.cd9", "db131184.dbj") + " plays at";
+        }
     }
     return {};
 }
@@ -186,6 +253,24 @@ std::string tourLoss()
                          [&tour](const CTourEvent& e) { return e.mi_slot == tour.mi_slot; }))
             return "db010105.dbj holds no event of tour slot " + std::to_string(tour.mi_slot) +
                    ", which the tours of db170795.dbj name";
+        // A tournament's fixtures are played in the competition of its id.
+        if (isTournamentSlot(tour.mi_slot) && !competitionExists(tour.mi_slot))
+            return textOrBinaryName("competitions.csv", "db090358.dbj") + " has lost competition " +
+                   std::to_string(tour.mi_slot) + ", which tournament " + std::to_string(tour.mi_slot) + " of " +
+                   g_tournamentsTable + " is played in";
+        if (std::none_of(db_seasons.begin(), db_seasons.end(),
+                         [&tour](const CSeason& s) { return s.mi_id == tour.mi_runSeason; }))
+            return "seasons.csv has lost season " + std::to_string(tour.mi_runSeason) +
+                   ", which the tours of db170795.dbj reach";
+        // The tour's fixtures are played at its host's grounds.
+        if (!countryExists(tour.mi_host))
+            continue;
+        const CCountry& host = db_countries[static_cast<size_t>(getCountryIndex(tour.mi_host))];
+        const int32_t country = host.getParentCountryId();
+        if (std::none_of(db_grounds.begin(), db_grounds.end(),
+                         [country](const CGround& g) { return g.mi_country == country; }))
+            return textOrBinaryName("grounds.csv", "db311202.dbj") + " holds no ground of " + host.ms_name +
+                   ", which hosts the tour of season " + std::to_string(tour.mi_runSeason) + " of db170795.dbj";
     }
     return {};
 }
@@ -375,6 +460,9 @@ std::string loadStep1()
     }
     if (std::string why = clubLostFromPlayers(); !why.empty())
         return why;
+    if (clubsTableCameOutShort())
+        logMessage("Database table damaged, the load goes on: teams.cd9 came out short of its file, and no "
+                   "player names a club it lacks");
     cleanUpClubIds();
     g_teamCount = static_cast<int32_t>(db_teams.size());
     rebuildTeamSquads();
@@ -395,9 +483,21 @@ std::string loadStep1()
     return {};
 }
 
-void loadStep3()
+// Why the load stops at step 3 (a world of players whose grounds table is
+// missing, gives nothing, or lost a ground a club names); empty when the
+// step stands. Only a database without players takes the placeholder
+// ground.
+std::string loadStep3()
 {
+    startTableChecks({});
     readTextOrBinaryTable("grounds.csv", Read_Grounds, Write_GroundsBinary, Read_GroundsBinary, {}, "db311202.dbj");
+    if (!db_players.empty()) {
+        if (db_grounds.empty())
+            return "no ground was read from grounds.csv or db311202.dbj";
+        if (std::string why = groundLostFromClubs(); !why.empty())
+            return why;
+        noteTableLoss();
+    }
     if (db_grounds.empty()) {
         addDefaultGround();
         logMessage("Added extra ground as we had none");
@@ -407,6 +507,21 @@ void loadStep3()
         addDefaultWeatherRegion();
         logMessage("Added extra weather region as we had none");
     }
+    return {};
+}
+
+// Step 5: the staff, held to a clubs table that came out short of its
+// file; why the load stops, empty when the step stands.
+std::string loadStep5()
+{
+    startTableChecks({});
+    readTextOrBinaryTable("staff.csv", Read_Staff, {}, Read_StaffBinary, Write_Staff);
+    if (db_players.empty())
+        return {};
+    // Nothing the world relies on names a staff member: a lost one is told
+    // in the log (the clubs and sides he coached get coaches at step 17).
+    noteTableLoss();
+    return clubLostFromStaff();
 }
 
 // Why the load stops at step 6 (a world of players whose tournaments table
@@ -414,7 +529,12 @@ void loadStep3()
 // the clubs table has lost); empty when the step stands.
 std::string loadStep6()
 {
+    startTableChecks({});
     readTextOrBinaryTable("competitions.csv", Read_Competitions, {}, Read_CompetitionsBinary, {});
+    // The competitions the tournaments are played in are checked with the
+    // tours (step 12).
+    if (!db_players.empty())
+        noteTableLoss();
     const std::string competitionsTable = db_players.empty() ? "" : textOrBinaryName("competitions.csv", "db090358.dbj");
     // tournaments.csv is looked for where the competitions were found.
     const char* folder = g_useMirror ? g_mirrorPath : g_basePath;
@@ -602,15 +722,21 @@ int loadDatabase(int CURSEQ)
         applyPlayerExtras();
         break;
     case 3:
-        loadStep3();
+        if (const std::string why = loadStep3(); !why.empty())
+            return stopLoad(why);
         break;
     case 4:
+        startTableChecks({});
         readTextOrBinaryTable("seasons.csv", Read_Seasons, {}, makeDefaultSeasons, {});
         if (db_seasons.empty())
             return stopLoad("no season was read from seasons.csv");
+        // The seasons the tours reach are checked with the tours (step 12).
+        if (!db_players.empty())
+            noteTableLoss();
         break;
     case 5:
-        readTextOrBinaryTable("staff.csv", Read_Staff, {}, Read_StaffBinary, Write_Staff);
+        if (const std::string why = loadStep5(); !why.empty())
+            return stopLoad(why);
         break;
     case 6:
         if (const std::string why = loadStep6(); !why.empty())

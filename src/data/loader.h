@@ -14,18 +14,28 @@
 // season, step 16 when dl.dat is short of its 300 rows. Each is logged.
 //
 // A world of players is also held to the tables of its tournament calendar
-// and to the clubs its players and leagues name; a world without players is
+// and to what its tables name in each other; a world without players is
 // not. The load stops at step 1 when eleven or more players name one club
-// the clubs table does not hold; at step 6 when the tournaments table lost
-// records or gave none, or a league names a club (an id from 1000 up) that
-// is not there; at step 12 when the tour events (db010105.dbj) or the tours
-// (db170795.dbj) lost records or gave none, a tour visits a tournament the
-// tournaments table does not hold, or names a slot with no event; and at
+// the clubs table does not hold, or any player does when the text table
+// came out short of its file (cut inside a line that gave no whole club, or
+// lines after the one that ended it); at step 3 when the grounds table
+// gives nothing or lost a ground a club names; at step 5 when a staff member names a club that such a cut clubs
+// table lacks; at step 6 when the tournaments table lost records or gave
+// none, or a league names a club (an id from 1000 up) that is not there; at
+// step 12 when the tour events (db010105.dbj) or the tours (db170795.dbj)
+// lost records or gave none (a tour's start day or an event's day outside
+// the days the game counts refuses its record), a tour visits a tournament
+// the tournaments table does not hold or whose competition the
+// competitions table lost, names a slot with no event, runs in a season
+// the seasons table lost, or is hosted by a side with no ground; and at
 // step 17, when the world has tournaments, when db281159.dbj is missing,
 // lost records or gave no round date, a group of a tournament a tour visits
 // has no round date, or an international side entered in such a tournament
 // has fewer than eight players of its country (most of a squad of fifteen
-// would be made up).
+// would be made up). The grounds, seasons, staff and competitions tables
+// that lost records are logged ("Database table damaged, the load goes
+// on: ..."), the load stopping only where the checks above find something
+// named that they lost.
 //
 // Each table is looked for in the edits folder first and the installed
 // folder second; where a table has a text and a binary form, a text file in

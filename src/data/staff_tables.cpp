@@ -17,6 +17,10 @@
 
 namespace {
 
+// The staff members of the last read who named a club the clubs table
+// does not hold.
+std::vector<StaffClub> g_staffOfMissingClubs;
+
 // Width of a name field in db200791.dbj.
 constexpr size_t kStaffNameField = 19;
 
@@ -49,6 +53,8 @@ void appointAndAppend(CStaff& staff)
             team.mi_coach = staff.mi_id;
             team.mf_jobSecurity = 100.0f;
         } else {
+            if (!isTeamIdKnown(staff.mi_club))
+                g_staffOfMissingClubs.push_back({staff.mi_id, staff.mi_club});
             staff.mi_club = -1;
         }
     }
@@ -141,6 +147,7 @@ void writeStaffBinaryRecord(ByteWriter& out, const CStaff& staff)
 bool Read_StaffBinary()
 {
     db_staff.clear();
+    g_staffOfMissingClubs.clear();
     return readBinaryTable(tablePath("db200791.dbj"), TableWords("staff binary", "staffs binary"),
                            kStaffBinaryRecordSize, [](ByteReader& record, int32_t) {
                                CStaff staff;
@@ -151,6 +158,7 @@ bool Read_StaffBinary()
 
 bool Read_Staff()
 {
+    g_staffOfMissingClubs.clear();
     if (!openTextTable(tablePath("staff.csv"), "staff.csv"))
         return false;
     while (textTableHasMore() && !textTableAtLineEnd()) {
@@ -276,4 +284,9 @@ void generateRandomStaff(int32_t nationality, int32_t employer)
         }
     }
     db_staff.push_back(staff);
+}
+
+const std::vector<StaffClub>& staffOfMissingClubs()
+{
+    return g_staffOfMissingClubs;
 }

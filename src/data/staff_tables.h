@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class ByteReader;
 class ByteWriter;
@@ -30,6 +31,16 @@ bool Read_StaffBinary();
 // db_staff; ids are numbered on from the table's size. False only when the
 // file does not open.
 bool Read_Staff();
+// A staff member and the club he names as his employer.
+struct StaffClub {
+    int32_t staff = 0;
+    int32_t club = 0;
+};
+// The staff members of the last read of the table who named a club the
+// clubs table does not hold (their employing club became -1), so that the
+// loader can tell a stray id from a club the clubs table lost.
+const std::vector<StaffClub>& staffOfMissingClubs();
+
 // Writes db_staff as "staff.csv" into MIRROR and sets g_useMirror to 1.
 // False, after a log line, when the file cannot be written.
 bool Write_Staff();

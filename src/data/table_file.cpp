@@ -24,12 +24,20 @@ namespace {
 std::string g_checkedPath;
 int g_checkLines = 0;
 int32_t g_recordsLost = 0;
+int32_t g_recordsRefused = 0;
+// The whole records of a binary table that did not bear its count out; -1
+// while it does.
+int32_t g_wholeRecords = -1;
 bool g_numberUnreadable = false;
 bool g_capLogged = false;
 
 // The line being read ended before a ',' field; the last line read was short.
 bool g_lineEnded = false;
 bool g_lastLineShort = false;
+// Something of the line being read was consumed; the file ended inside a
+// line.
+bool g_lineHasText = false;
+bool g_endedInsideLine = false;
 
 // Counts one check line; false once the table has logged its share.
 bool mayLogCheck()
@@ -166,6 +174,7 @@ int32_t readTableCount(ByteReader& in, size_t minRecordBytes, const std::string&
         logMessage("Refused record count %d of %s: reading the %d whole records the file holds", count,
                    path.c_str(), whole);
         g_recordsLost += count - whole;
+        g_wholeRecords = whole;
         count = whole;
     }
     if (count > maxRecords) {
@@ -178,8 +187,10 @@ int32_t readTableCount(ByteReader& in, size_t minRecordBytes, const std::string&
 void logTableKept(int32_t kept, int32_t counted, const std::string& path)
 {
     logMessage("Kept %d whole records of the %d counted in %s", kept, counted, path.c_str());
-    if (counted > kept)
+    if (counted > kept) {
         g_recordsLost += counted - kept;
+        g_wholeRecords = kept;
+    }
 }
 
 bool readListCount(ByteReader& in, size_t itemBytes, int32_t& count)
@@ -208,6 +219,8 @@ void startTableChecks(const std::string& path)
     g_checkedPath = path;
     g_checkLines = 0;
     g_recordsLost = 0;
+    g_recordsRefused = 0;
+    g_wholeRecords = -1;
     g_capLogged = false;
 }
 
@@ -268,6 +281,7 @@ __attribute__((format(printf, 3, 0))) void logRecordLine(const char* what, int32
 void logRecordRefused(int32_t record, const char* reasonFormat, ...)
 {
     ++g_recordsLost;
+    ++g_recordsRefused;
     va_list args;
     va_start(args, reasonFormat);
     logRecordLine("Refused", record, reasonFormat, args);
@@ -285,6 +299,16 @@ void logRecordDropped(int32_t record, const char* reasonFormat, ...)
 int32_t recordsLostFromTable()
 {
     return g_recordsLost;
+}
+
+int32_t recordsRefusedFromTable()
+{
+    return g_recordsRefused;
+}
+
+int32_t tableWholeRecords()
+{
+    return g_wholeRecords;
 }
 
 bool tableHasRoom(size_t records, int32_t maxRecords)
@@ -333,6 +357,8 @@ bool openTextTable(const std::string& path, const TableWords& words)
     startTableChecks(path);
     g_lineEnded = false;
     g_lastLineShort = false;
+    g_lineHasText = false;
+    g_endedInsideLine = false;
     if (!openTableStream(path)) {
         logTableError(words.error);
         return false;
@@ -380,6 +406,16 @@ bool textTableHasMore()
 
 namespace {
 
+// The file ends inside the line being read: noted once, with a log line.
+void fileEndedInsideLine()
+{
+    if (g_endedInsideLine)
+        return;
+    g_endedInsideLine = true;
+    if (mayLogCheck())
+        logMessage("The last line of %s has no line end", g_checkedPath.c_str());
+}
+
 // readTextField without its guard against a failed read.
 bool readTextFieldFromStream(char (&field)[kTextFieldSize], char delimiter)
 {
@@ -417,9 +453,13 @@ bool readTextFieldFromStream(char (&field)[kTextFieldSize], char delimiter)
             if (n < kTextFieldSize - 1)
                 field[n++] = static_cast<char>(c);
         }
+        if (consumed)
+            g_lineHasText = true;
         if (c == eof) {
             g_lineEnded = true;
             g_dbStream.setstate(std::ios::eofbit);
+            if (g_lineHasText)
+                fileEndedInsideLine();
         }
         field[n] = 0;
         return consumed;
@@ -431,12 +471,16 @@ bool readTextFieldFromStream(char (&field)[kTextFieldSize], char delimiter)
         if (n < kTextFieldSize - 1)
             field[n++] = static_cast<char>(c);
     }
+    if (consumed)
+        g_lineHasText = true;
     if (c == eof) {
         g_dbStream.setstate(std::ios::eofbit);
         // A file cut short ends in the middle of its last line.
-        if (delimiter == '\n' && consumed && mayLogCheck())
-            logMessage("The last line of %s has no line end", g_checkedPath.c_str());
+        if (delimiter == '\n' && g_lineHasText)
+            fileEndedInsideLine();
     }
+    if (delimiter == '\n' && c != eof)
+        g_lineHasText = false;
     if (delimiter == '\n') {
         g_lastLineShort = g_lineEnded;
         g_lineEnded = false;
@@ -566,6 +610,27 @@ bool numberFieldWasUnreadable()
 bool textLineWasShort()
 {
     return g_lastLineShort;
+}
+
+bool textTableEndedInsideLine()
+{
+    return g_endedInsideLine;
+}
+
+bool textTableHasUnreadText()
+{
+    if (!g_dbStream.is_open() || g_dbStream.bad())
+        return false;
+    try {
+        std::streambuf* in = g_dbStream.rdbuf();
+        for (int c = in->sbumpc(); c != std::char_traits<char>::eof(); c = in->sbumpc()) {
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+                return true;
+        }
+    } catch (const std::ios_base::failure&) {
+        textReadFailed();
+    }
+    return false;
 }
 
 int readIntLine()

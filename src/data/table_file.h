@@ -283,6 +283,13 @@ void logRecordDropped(int32_t record, const char* reasonFormat, ...) __attribute
 // records refused, those a record count promised but the file did not hold,
 // and those after a damaged record. Started again with each table.
 int32_t recordsLostFromTable();
+// How many of those were refused (logRecordRefused).
+int32_t recordsRefusedFromTable();
+// The whole records a binary table held when its record count promised more
+// than its bytes hold, or when a damaged record ended it (those before it);
+// -1 when the file bore its count out. What the file held, for a message
+// that must not repeat a count the file made up.
+int32_t tableWholeRecords();
 // True while records may still be added to a table of records entries
 // (below maxRecords); logs once when the cap is reached.
 bool tableHasRoom(size_t records, int32_t maxRecords = kTableRecordCap);
@@ -336,6 +343,14 @@ void readTextFieldInto(char (&member)[N], char delimiter = ',')
 bool textLineEnded();
 // True when the line whose last field was read last lacked fields.
 bool textLineWasShort();
+// True when the text table being read ended inside a line: its file's last
+// line has no line end (the file was cut there, or written without one).
+// Logged once per table: "The last line of <path> has no line end".
+bool textTableEndedInsideLine();
+// Reads what is left of g_dbStream and returns whether any of it is more
+// than blanks and line ends: a reader that stopped at its end mark calls it
+// to learn whether the file held lines after it.
+bool textTableHasUnreadText();
 
 // Reads one line (at most 254 characters are kept) from g_dbStream and
 // returns its integer value (atoi).

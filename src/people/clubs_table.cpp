@@ -114,6 +114,8 @@ bool checkTeamRanges(CTeam& t, int32_t record)
 
 // The clubs of class 0 or less the last read of the table left out.
 std::vector<int32_t> g_droppedClubs;
+// The last read of the text table came out short of its file.
+bool g_clubsTableCut = false;
 
 // A club of class 0 or less is never added; one that is gets its
 // finances.
@@ -150,6 +152,7 @@ bool Read_TeamsFile(const char* path)
 {
     db_teams.clear();
     g_droppedClubs.clear();
+    g_clubsTableCut = false;
     if (!openTextTable(path, "teams.cd9"))
         return false;
     // A club is a large record: the working copy lives on the heap.
@@ -157,8 +160,11 @@ bool Read_TeamsFile(const char* path)
     // Records are numbered by their line (from 0, as in the binary table),
     // whether or not the lines before them were kept.
     int32_t record = -1;
+    // The last line gave a club's every field (whatever became of it).
+    bool lastLineWhole = false;
     while (textTableHasMore()) {
         ++record;
+        lastLineWhole = false;
         CTeam& t = *working;
         t.reset();
         t.mi_class = readIntField();
@@ -184,6 +190,7 @@ bool Read_TeamsFile(const char* path)
             logRecordRefused(record, "line %d (club %d, %s) lacks fields", record + 1, t.mi_id, t.ms_name);
             continue;
         }
+        lastLineWhole = true;
         if (!tableHasRoom(db_teams.size(), kTeamRecordCap))
             break;
         if (!checkTeamRanges(t, record))
@@ -195,6 +202,13 @@ bool Read_TeamsFile(const char* path)
         else if (keepClub(t, record))
             addTeam(t);
     }
+    // A file cut inside a line that gave no whole club (a last line with
+    // every field but no line end is a file written without one), or lines
+    // left after the one that ended the table, may have held clubs that are
+    // not read.
+    g_clubsTableCut = (textTableEndedInsideLine() && !lastLineWhole) || textTableHasUnreadText();
+    if (g_clubsTableCut)
+        logMessage("The clubs of %s came out short of the file", checkedTablePath().c_str());
     closeTextTable();
     return true;
 }
@@ -208,6 +222,7 @@ bool Read_TeamsBinaryFile(const char* path)
 {
     db_teams.clear();
     g_droppedClubs.clear();
+    g_clubsTableCut = false;
     auto working = std::make_unique<CTeam>();
     bool read = readBinaryTable(
         path, "teams binary", kTeamRecordSize,
@@ -228,6 +243,11 @@ bool Read_TeamsBinaryFile(const char* path)
 bool isDroppedClub(int32_t id)
 {
     return std::find(g_droppedClubs.begin(), g_droppedClubs.end(), id) != g_droppedClubs.end();
+}
+
+bool clubsTableCameOutShort()
+{
+    return g_clubsTableCut;
 }
 
 bool Read_TeamsBinary()

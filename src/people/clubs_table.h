@@ -38,6 +38,11 @@ bool Read_TeamsBinaryFile(const char* path);
 // True when the last read of the clubs table left the club out by its
 // class (0 or less), as the table means it to be: no loss.
 bool isDroppedClub(int32_t id);
+// True when the last read of "teams.cd9" came out short of its file: the
+// file ends inside a line that gave no whole club (it was cut there), or
+// lines follow the one that ended the table. A club such a table lacks may
+// be one it lost, not a stray id.
+bool clubsTableCameOutShort();
 // Writes db_teams as "db131184.dbj" into MIRROR (g_useMirror becomes 1).
 bool Write_TeamsBinary();
 

@@ -41,11 +41,12 @@ TEST_F(XvfbDamagedDatabase, NewGameShowsThePopupNamingTheDamagedTable)
     });
     ASSERT_TRUE(run.started);
     EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << run.tail();
-    EXPECT_NE(run.log.find("Database load stopped: db010105.dbj is damaged: 8 records could not be read"),
+    EXPECT_NE(run.log.find("Database load stopped: db010105.dbj is damaged: it holds 7 whole records, fewer than "
+                           "its record count"),
               std::string::npos)
         << run.tail();
-    EXPECT_NE(run.log.find("New game refused: The game database could not be loaded (db010105.dbj is damaged: 8 "
-                           "records could not be read), so a new game cannot start."),
+    EXPECT_NE(run.log.find("New game refused: The game database could not be loaded (db010105.dbj is damaged: it "
+                           "holds 7 whole records, fewer than its record count), so a new game cannot start."),
               std::string::npos)
         << run.tail();
     // The set-up screen never opened over the emptied tables.

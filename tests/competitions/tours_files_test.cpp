@@ -194,6 +194,44 @@ TEST_F(ToursFilesTest, EventsDropSquadAndTwentyGameCodesAndStartThePartyOnDayZer
     EXPECT_EQ(1108, db_tourEvents[2].mi_slot);
 }
 
+// A kept tour's start day and an event's day lie within the days the game
+// counts (-365 to 365): one beyond them refuses its record, lost from the
+// table; a tour the table leaves out by its slot or season, or an event
+// dropped by its code, is no loss whatever its day, and a party-named event
+// starts on day 0 whatever it says.
+TEST_F(ToursFilesTest, DaysBeyondTheGamesDaysRefuseTheirRecords)
+{
+    ByteWriter tours;
+    tours.i32(5);
+    tourRecord(tours, 508, 5, 374, 2147483632, 5, {});
+    tourRecord(tours, 1105, 2, 374, 2147483632, 5, {6});
+    tourRecord(tours, 508, 5, 373, -400, 5, {});
+    tourRecord(tours, 508, 5, 375, 365, 6, {});
+    tourRecord(tours, 508, 5, 376, -365, 7, {});
+    writeBase("db170795.dbj", tours);
+    ASSERT_TRUE(readToursBinary());
+    ASSERT_EQ(2u, db_tours.size());
+    EXPECT_EQ(365, db_tours[0].mi_startDay);
+    EXPECT_EQ(-365, db_tours[1].mi_startDay);
+    EXPECT_EQ(1, recordsLostFromTable());
+    EXPECT_EQ(1, recordsRefusedFromTable());
+
+    ByteWriter events;
+    events.i32(5);
+    const int32_t rows[][5] = {{508, 14, 366, -1, -1},        {508, 14, -365, -1, -1}, {508, 1, 2147483632, -1, -1},
+                               {508, 0, 2147483632, -1, -1}, {508, 14, -366, -1, -1}};
+    for (const auto& r : rows)
+        for (int32_t v : r)
+            events.i32(v);
+    writeBase("db010105.dbj", events);
+    ASSERT_TRUE(readTourEventsBinary());
+    ASSERT_EQ(2u, db_tourEvents.size());
+    EXPECT_EQ(-365, db_tourEvents[0].mi_day);
+    EXPECT_EQ(1, db_tourEvents[1].mi_code);
+    EXPECT_EQ(0, db_tourEvents[1].mi_day);
+    EXPECT_EQ(2, recordsLostFromTable());
+}
+
 TEST_F(ToursFilesTest, SlotNamesAndTheTextTable)
 {
     const struct {

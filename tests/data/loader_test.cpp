@@ -95,6 +95,36 @@ protected:
         }
     }
 
+    // Empty tables, an empty MIRROR and a whole copy of the default
+    // database in BASE.
+    void freshDefaultDatabase()
+    {
+        resetDatabase();
+        for (const std::string& folder : {m_mirror, m_base}) {
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directory(folder);
+        }
+        copyDefaultDatabase(m_base, {});
+    }
+
+    // Every step from 0, with the log captured afresh; the steps' results.
+    static std::vector<int> loadAllLogged()
+    {
+        stopLogCapture();
+        startLogCapture();
+        return loadAll();
+    }
+
+    // The load stopped at the step, for the reason, which it logged.
+    static void expectStopped(const std::vector<int>& results, int step, const std::string& reason)
+    {
+        ASSERT_FALSE(results.empty());
+        EXPECT_EQ(-1, results.back());
+        EXPECT_EQ(static_cast<size_t>(step + 1), results.size());
+        EXPECT_EQ(reason, databaseLoadStopReason());
+        EXPECT_TRUE(logContains(("Database load stopped: " + reason).c_str())) << capturedLog();
+    }
+
     CCricket* m_cricket = nullptr;
 };
 
@@ -848,9 +878,10 @@ TEST_F(LoaderTest, AFolderInPlaceOfATextTableLoadsAsIfTheTableWereMissing)
         else
             stopped.insert(name);
     }
-    // The clubs and the information file are required; the players have
-    // their binary copy beside them, the seasons a default calendar.
-    EXPECT_EQ((std::set<std::string>{"info.dbj", "teams.cd9"}), stopped);
+    // The clubs, the grounds they play at and the information file are
+    // required; the players have their binary copy beside them, the seasons
+    // a default calendar.
+    EXPECT_EQ((std::set<std::string>{"grounds.csv", "info.dbj", "teams.cd9"}), stopped);
 }
 
 TEST_F(LoaderTest, RequiredTablesThatGiveNothingStopTheLoad)
@@ -936,22 +967,15 @@ TEST_F(LoaderTest, DamagedRequiredTablesStopTheLoadNamingTheTable)
         bytes.resize(half);
         ASSERT_TRUE(writeWholeFile(path, bytes)) << path;
     };
-    // The binary tables' count and the records their first half holds whole.
-    auto binaryLoss = [&](const std::string& path, size_t recordSize) {
+    // The records a binary table's first half holds whole, fewer than its
+    // count.
+    auto binaryHalf = [&](const std::string& path, size_t recordSize) {
         const std::vector<uint8_t> bytes = bytesOf(path);
         int32_t count = 0;
         std::memcpy(&count, bytes.data(), sizeof count);
-        return count - static_cast<int32_t>((bytes.size() / 2 - 4) / recordSize);
-    };
-    // Empty tables, an empty MIRROR and a whole copy of the default database
-    // in BASE.
-    auto freshDatabase = [this] {
-        resetDatabase();
-        for (const std::string& folder : {m_mirror, m_base}) {
-            std::filesystem::remove_all(folder);
-            std::filesystem::create_directory(folder);
-        }
-        copyDefaultDatabase(m_base, {});
+        const auto whole = static_cast<int32_t>((bytes.size() / 2 - 4) / recordSize);
+        EXPECT_GT(count, whole) << path;
+        return whole;
     };
     struct Case {
         const char* what;
@@ -959,13 +983,12 @@ TEST_F(LoaderTest, DamagedRequiredTablesStopTheLoadNamingTheTable)
         int32_t stopStep;
         std::string reason;
     };
-    const int32_t countryLoss = binaryLoss("db/wtt/countries.dcc", kCountryRecordSize);
-    const int32_t playerLoss = binaryLoss("db/wtt/db240782.dbj", kPlayerBinaryRecordSize);
-    ASSERT_GT(countryLoss, 0);
-    ASSERT_GT(playerLoss, 0);
+    const int32_t countryHalf = binaryHalf("db/wtt/countries.dcc", kCountryRecordSize);
+    const int32_t playerHalf = binaryHalf("db/wtt/db240782.dbj", kPlayerBinaryRecordSize);
     const std::vector<Case> cases = {
         {"countries.dcc cut in half", [&] { cutInHalf(m_base + "/countries.dcc"); }, 1,
-         "countries.dcc is damaged: " + std::to_string(countryLoss) + " records could not be read"},
+         "countries.dcc is damaged: it holds " + std::to_string(countryHalf) +
+             " whole records, fewer than its record count"},
         {"players.cd9 cut in half", [&] { cutInHalf(m_base + "/players.cd9"); }, 0,
          "players.cd9 is damaged: 1 record could not be read"},
         {"the players' binary table cut in half",
@@ -973,7 +996,8 @@ TEST_F(LoaderTest, DamagedRequiredTablesStopTheLoadNamingTheTable)
              std::filesystem::remove(m_base + "/players.cd9");
              cutInHalf(m_base + "/db240782.dbj");
          },
-         0, "db240782.dbj is damaged: " + std::to_string(playerLoss) + " records could not be read"},
+         0, "db240782.dbj is damaged: it holds " + std::to_string(playerHalf) +
+                " whole records, fewer than its record count"},
         {"teams.cd9 cut in half", [&] { cutInHalf(m_base + "/teams.cd9"); }, 1,
          "teams.cd9 is damaged: 1 record could not be read"},
         {"teams.cd9 with the class of lines 2 to 60 unreadable",
@@ -996,21 +1020,14 @@ TEST_F(LoaderTest, DamagedRequiredTablesStopTheLoadNamingTheTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        freshDatabase();
+        freshDefaultDatabase();
         c.damage();
-        startLogCapture();
-        const std::vector<int> results = loadAll();
-        stopLogCapture();
-        ASSERT_FALSE(results.empty());
-        EXPECT_EQ(-1, results.back());
-        EXPECT_EQ(static_cast<size_t>(c.stopStep + 1), results.size());
-        EXPECT_EQ(c.reason, databaseLoadStopReason());
-        EXPECT_TRUE(logContains(("Database load stopped: " + c.reason).c_str())) << capturedLog();
+        expectStopped(loadAllLogged(), c.stopStep, c.reason);
     }
 
     // The whole database loads and leaves no reason behind; a club whose
     // class is written as 0 is dropped with a line and the load goes on.
-    freshDatabase();
+    freshDefaultDatabase();
     const std::vector<uint8_t> bytes = bytesOf(m_base + "/teams.cd9");
     std::string text(bytes.begin(), bytes.end());
     const size_t second = text.find('\n') + 1;
@@ -1097,17 +1114,19 @@ void keepRecords(const std::string& path, size_t recordBytes, const std::functio
     putBytes(path, out.bytes());
 }
 
-// The count of a binary table of fixed-size records less the records its
-// first half holds whole.
-int32_t halfLoss(const std::string& path, size_t recordBytes)
+// The records the first half of a binary table of fixed-size records holds
+// whole, fewer than its count.
+int32_t halfWhole(const std::string& path, size_t recordBytes)
 {
     const std::vector<uint8_t> bytes = fileBytes(path);
-    return intAt(bytes, 0) - static_cast<int32_t>((bytes.size() / 2 - 4) / recordBytes);
+    const auto whole = static_cast<int32_t>((bytes.size() / 2 - 4) / recordBytes);
+    EXPECT_GT(intAt(bytes, 0), whole) << path;
+    return whole;
 }
 
 // The same for the tours table, whose records are 24 bytes long for a
 // format up to 2, 32 for format 3 and 20 for any other.
-int32_t toursHalfLoss(const std::string& path)
+int32_t toursHalfWhole(const std::string& path)
 {
     const std::vector<uint8_t> bytes = fileBytes(path);
     const size_t half = bytes.size() / 2;
@@ -1121,7 +1140,8 @@ int32_t toursHalfLoss(const std::string& path)
         at += size;
         ++whole;
     }
-    return intAt(bytes, 0) - whole;
+    EXPECT_GT(intAt(bytes, 0), whole) << path;
+    return whole;
 }
 
 } // namespace
@@ -1145,12 +1165,13 @@ TEST_F(LoaderTest, DamagedCalendarTablesAndTablesCutAtALineEndStopTheLoadNamingT
         std::filesystem::create_directory(base(file));
     };
     auto write = [base](const char* file, const std::string& text) { writeText(base(file), text); };
-    const int32_t roundsLoss = halfLoss("db/wtt/db281159.dbj", 16);
-    const int32_t eventsLoss = halfLoss("db/wtt/db010105.dbj", 20);
-    const int32_t toursLoss = toursHalfLoss("db/wtt/db170795.dbj");
-    ASSERT_GT(roundsLoss, 0);
-    ASSERT_GT(eventsLoss, 0);
-    ASSERT_GT(toursLoss, 0);
+    // What the first half of each table holds whole.
+    auto halfHolds = [](int32_t whole) {
+        return "it holds " + std::to_string(whole) + " whole records, fewer than its record count";
+    };
+    const std::string roundsHalf = halfHolds(halfWhole("db/wtt/db281159.dbj", 16));
+    const std::string eventsHalf = halfHolds(halfWhole("db/wtt/db010105.dbj", 20));
+    const std::string toursHalf = halfHolds(toursHalfWhole("db/wtt/db170795.dbj"));
 
     struct Case {
         const char* what;
@@ -1162,7 +1183,8 @@ TEST_F(LoaderTest, DamagedCalendarTablesAndTablesCutAtALineEndStopTheLoadNamingT
     const std::string noRound = "no tournament round was read from db281159.dbj";
     const std::string noEvent = "no tour event was read from db010105.dbj";
     const std::string noTour = "no tour was read from db170795.dbj";
-    const std::string junkLoss = std::to_string(junkCount) + " records could not be read";
+    // The junk's count is never told as records lost: the file holds none.
+    const std::string junkLoss = "it holds 0 whole records, fewer than its record count";
     const std::vector<Case> cases = {
         {"tournaments.csv missing", [&] { remove("tournaments.csv"); }, 6, noTournament},
         {"tournaments.csv empty", [&] { write("tournaments.csv", ""); }, 6, noTournament},
@@ -1181,7 +1203,7 @@ TEST_F(LoaderTest, DamagedCalendarTablesAndTablesCutAtALineEndStopTheLoadNamingT
         {"db281159.dbj empty", [&] { write("db281159.dbj", ""); }, 17, noRound},
         {"db281159.dbj junk", [&] { write("db281159.dbj", junk); }, 17, "db281159.dbj is damaged: " + junkLoss},
         {"db281159.dbj cut in half", [&] { cutInHalf(base("db281159.dbj")); }, 17,
-         "db281159.dbj is damaged: " + std::to_string(roundsLoss) + " records could not be read"},
+         "db281159.dbj is damaged: " + roundsHalf},
         {"db281159.dbj whole but without tournament 508's rounds",
          [&] { keepRecords(base("db281159.dbj"), 16, [](const uint8_t* r) { return intAt(r) != 508; }); },
          17, "db281159.dbj gives no round date to group 1 of tournament 508"},
@@ -1191,14 +1213,14 @@ TEST_F(LoaderTest, DamagedCalendarTablesAndTablesCutAtALineEndStopTheLoadNamingT
         {"db170795.dbj junk", [&] { write("db170795.dbj", junk); }, 12, "db170795.dbj is damaged: " + junkLoss},
         {"db170795.dbj a folder", [&] { folder("db170795.dbj"); }, 12, noTour},
         {"db170795.dbj cut in half", [&] { cutInHalf(base("db170795.dbj")); }, 12,
-         "db170795.dbj is damaged: " + std::to_string(toursLoss) + " records could not be read"},
+         "db170795.dbj is damaged: " + toursHalf},
 
         {"db010105.dbj missing", [&] { remove("db010105.dbj"); }, 12, noEvent},
         {"db010105.dbj empty", [&] { write("db010105.dbj", ""); }, 12, noEvent},
         {"db010105.dbj junk", [&] { write("db010105.dbj", junk); }, 12, "db010105.dbj is damaged: " + junkLoss},
         {"db010105.dbj a folder", [&] { folder("db010105.dbj"); }, 12, noEvent},
         {"db010105.dbj cut in half", [&] { cutInHalf(base("db010105.dbj")); }, 12,
-         "db010105.dbj is damaged: " + std::to_string(eventsLoss) + " records could not be read"},
+         "db010105.dbj is damaged: " + eventsHalf},
         {"db010105.dbj whole but without the events of slot 508",
          [&] { keepRecords(base("db010105.dbj"), 20, [](const uint8_t* r) { return intAt(r) != 508; }); },
          12, "db010105.dbj holds no event of tour slot 508, which the tours of db170795.dbj name"},
@@ -1220,21 +1242,9 @@ TEST_F(LoaderTest, DamagedCalendarTablesAndTablesCutAtALineEndStopTheLoadNamingT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        resetDatabase();
-        for (const std::string& f : {m_mirror, m_base}) {
-            std::filesystem::remove_all(f);
-            std::filesystem::create_directory(f);
-        }
-        copyDefaultDatabase(m_base, {});
+        freshDefaultDatabase();
         c.damage();
-        stopLogCapture();
-        startLogCapture();
-        const std::vector<int> results = loadAll();
-        ASSERT_FALSE(results.empty());
-        EXPECT_EQ(-1, results.back());
-        EXPECT_EQ(static_cast<size_t>(c.stopStep + 1), results.size());
-        EXPECT_EQ(c.reason, databaseLoadStopReason());
-        EXPECT_TRUE(logContains(("Database load stopped: " + c.reason).c_str()));
+        expectStopped(loadAllLogged(), c.stopStep, c.reason);
     }
 }
 
@@ -1249,12 +1259,7 @@ TEST_F(LoaderTest, ATournamentEntrantNeedsEightPlayersOfItsCountry)
     const std::string text(bytes.begin(), bytes.end());
     for (const int kept : {7, 8}) {
         SCOPED_TRACE(kept);
-        resetDatabase();
-        for (const std::string& f : {m_mirror, m_base}) {
-            std::filesystem::remove_all(f);
-            std::filesystem::create_directory(f);
-        }
-        copyDefaultDatabase(m_base, {});
+        freshDefaultDatabase();
         // Every line, but only the first `kept` of nationality 1 (the
         // seventh column).
         std::string out;
@@ -1285,5 +1290,274 @@ TEST_F(LoaderTest, ATournamentEntrantNeedsEightPlayersOfItsCountry)
         } else {
             EXPECT_EQ(kLoadComplete, results.back()) << databaseLoadStopReason();
         }
+    }
+}
+
+namespace {
+
+// A text table's lines, each with its line end.
+std::vector<std::string> linesOf(const std::string& path)
+{
+    const std::vector<uint8_t> bytes = fileBytes(path);
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < bytes.size();) {
+        const auto end = std::find(bytes.begin() + static_cast<long>(at), bytes.end(), '\n');
+        const size_t next = end == bytes.end() ? bytes.size() : static_cast<size_t>(end - bytes.begin()) + 1;
+        lines.emplace_back(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(next));
+        at = next;
+    }
+    return lines;
+}
+
+void putLines(const std::string& path, const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line;
+    putBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+// A text table with only its first n lines.
+void keepLines(const std::string& path, size_t n)
+{
+    std::vector<std::string> lines = linesOf(path);
+    ASSERT_LE(n, lines.size()) << path;
+    lines.resize(n);
+    putLines(path, lines);
+}
+
+// The line of a text table (from 0) with its column (from 0) replaced.
+void setColumn(const std::string& path, size_t line, size_t column, const std::string& value)
+{
+    std::vector<std::string> lines = linesOf(path);
+    ASSERT_LT(line, lines.size()) << path;
+    std::string& text = lines[line];
+    size_t from = 0;
+    for (size_t k = 0; k < column; ++k) {
+        from = text.find(',', from);
+        ASSERT_NE(std::string::npos, from) << path << " line " << line;
+        ++from;
+    }
+    size_t to = text.find_first_of(",\n", from);
+    text.replace(from, to - from, value);
+    putLines(path, lines);
+}
+
+// A field of every tour of the slot in the tours table (whose records are 24
+// bytes long for a format up to 2, 32 for format 3 and 20 for any other):
+// the start day (at byte 12) or the host (at 16). How many it set.
+constexpr size_t kTourStartDay = 12;
+constexpr size_t kTourHost = 16;
+int32_t setTourField(const std::string& path, int32_t slot, size_t field, int32_t value)
+{
+    std::vector<uint8_t> bytes = fileBytes(path);
+    int32_t set = 0;
+    for (size_t at = 4; at + 20 <= bytes.size();) {
+        const int32_t format = intAt(bytes, at + 4);
+        if (intAt(bytes, at) == slot) {
+            std::memcpy(bytes.data() + at + field, &value, sizeof value);
+            ++set;
+        }
+        at += format <= 2 ? 24 : format == 3 ? 32 : 20;
+    }
+    putBytes(path, bytes);
+    return set;
+}
+
+// The day of the first record of the tour events (20 bytes each).
+void setFirstEventDay(const std::string& path, int32_t day)
+{
+    std::vector<uint8_t> bytes = fileBytes(path);
+    std::memcpy(bytes.data() + 4 + 8, &day, sizeof day);
+    putBytes(path, bytes);
+}
+
+} // namespace
+
+// A tour's start day and an event's day are the days the game counts from
+// (a day within a season half, -365 to 365, as a save holds them): a day
+// beyond them refuses its record, and the table that lost it stops the
+// load at step 12, named. What a table with a damaged count held is said,
+// never the count it claimed.
+TEST_F(LoaderTest, TourDaysBeyondTheGamesDaysStopTheLoadNamingTheTable)
+{
+    ASSERT_TRUE(fileExists("db/wtt/info.dbj")) << "run from the game folder";
+    auto base = [this](const char* file) { return m_base + "/" + file; };
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::string reason;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"every tour of slot 508 starting on day 2,147,483,632",
+         [&] { EXPECT_EQ(40, setTourField(base("db170795.dbj"), 508, kTourStartDay, 2147483632)); },
+         "db170795.dbj is damaged: 40 records could not be read",
+         "db170795.dbj: start day 2147483632 of the tour of season 374 outside -365..365"},
+        {"the first tour event on day 2,147,483,632", [&] { setFirstEventDay(base("db010105.dbj"), 2147483632); },
+         "db010105.dbj is damaged: 1 record could not be read",
+         "db010105.dbj: day 2147483632 of tour slot 508 outside -365..365"},
+        {"the tour events' count 2,147,483,596",
+         [&] {
+             std::vector<uint8_t> bytes = fileBytes(base("db010105.dbj"));
+             const int32_t count = 2147483596;
+             std::memcpy(bytes.data(), &count, sizeof count);
+             putBytes(base("db010105.dbj"), bytes);
+         },
+         "db010105.dbj is damaged: it holds 15 whole records, fewer than its record count",
+         "Refused record count 2147483596 of "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshDefaultDatabase();
+        c.damage();
+        expectStopped(loadAllLogged(), 12, c.reason);
+        EXPECT_TRUE(logContains(c.logged)) << capturedLog();
+    }
+    // The last days the game counts load: tours starting on day 365, an
+    // event on day -365 of its tour.
+    freshDefaultDatabase();
+    setTourField(base("db170795.dbj"), 508, kTourStartDay, 365);
+    setFirstEventDay(base("db010105.dbj"), -365);
+    EXPECT_EQ(kLoadComplete, loadAll().back()) << databaseLoadStopReason();
+    ASSERT_EQ(40u, db_tours.size());
+    EXPECT_EQ(365, db_tours.front().mi_startDay);
+    ASSERT_FALSE(db_tourEvents.empty());
+    EXPECT_EQ(-365, db_tourEvents.front().mi_day);
+}
+
+// A table that lost part of itself stops the load, named, where what is
+// left breaks what the world relies on: a club its players or staff name
+// that a clubs table cut short lacks, a ground its clubs or a tour's host
+// name, a competition a tournament is played in, a season the tours reach.
+// A loss that nothing names is logged and the load goes on; with the clubs
+// table whole, a player or a staff member naming a club it lacks is a
+// stray id and cleaned up.
+TEST_F(LoaderTest, ATableThatLostWhatTheWorldNamesStopsTheLoadNamingIt)
+{
+    ASSERT_TRUE(fileExists("db/wtt/info.dbj")) << "run from the game folder";
+    auto base = [this](const char* file) { return m_base + "/" + file; };
+    // teams.cd9 cut inside its last line (club 1317, which no player or
+    // staff member of the default world names): its class is all that is
+    // left.
+    auto cutLastClub = [&] {
+        std::vector<std::string> lines = linesOf(base("teams.cd9"));
+        ASSERT_EQ(63u, lines.size());
+        ASSERT_EQ(0u, lines.back().find("2,Scotland Select XI,SSXI,1317,"));
+        lines.back() = "2";
+        putLines(base("teams.cd9"), lines);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        int stopStep;        // -1: the load completes
+        std::string reason;  // or the line logged
+        std::function<void()> check = {};  // the world loaded
+    };
+    auto hasClub = [](int32_t id) {
+        return std::any_of(db_teams.begin(), db_teams.end(), [id](const CTeam& t) { return t.mi_id == id; });
+    };
+    const std::vector<Case> cases = {
+        {"teams.cd9 cut inside the last line, and a player naming its club",
+         [&] {
+             cutLastClub();
+             setColumn(base("players.cd9"), 0, 8, "1317");
+         },
+         1, "teams.cd9 has lost club 1317, which 1 player of players.cd9 plays for"},
+        {"teams.cd9 cut inside the last line, and a staff member naming its club",
+         [&] {
+             cutLastClub();
+             setColumn(base("staff.csv"), 4, 8, "1317");
+         },
+         5, "teams.cd9 has lost club 1317, which staff member 5 of staff.csv works for"},
+        {"teams.cd9 cut inside the last line, its club named by nothing", cutLastClub, -1,
+         "Database table damaged, the load goes on: teams.cd9 came out short of its file, and no player names a "
+         "club it lacks",
+         [&] {
+             EXPECT_FALSE(hasClub(1317));
+             EXPECT_TRUE(hasClub(1316));
+         }},
+        {"teams.cd9 whole, ten players and a staff member naming club 1399, a club's 2nd XI ground 0",
+         [&] {
+             for (size_t line = 0; line < 10; ++line)
+                 setColumn(base("players.cd9"), line, 8, "1399");
+             setColumn(base("staff.csv"), 4, 8, "1399");
+             setColumn(base("teams.cd9"), 0, 11, "0");
+         },
+         -1, "SUCCESS reading staff.csv from BASE...",
+         [&] {
+             EXPECT_TRUE(hasClub(1317));
+             EXPECT_EQ(-1, db_players.at(0).mi_shTeam);
+             EXPECT_EQ(-1, db_players.at(9).mi_shTeam);
+             EXPECT_EQ(-1, db_staff.at(4).mi_club);
+             EXPECT_FALSE(logContains("came out short"));
+         }},
+        {"teams.cd9 whole, and eleven players naming club 1399",
+         [&] {
+             for (size_t line = 0; line < 11; ++line)
+                 setColumn(base("players.cd9"), line, 8, "1399");
+         },
+         1, "teams.cd9 has lost club 1399, which 11 players of players.cd9 play for"},
+
+        {"grounds.csv missing", [&] { std::filesystem::remove(base("grounds.csv")); }, 3,
+         "no ground was read from grounds.csv or db311202.dbj"},
+        {"grounds.csv junk", [&] { writeText(base("grounds.csv"), "not a table at all\n"); }, 3,
+         "no ground was read from grounds.csv or db311202.dbj"},
+        {"grounds.csv cut to its first 50 lines", [&] { keepLines(base("grounds.csv"), 50); }, 3,
+         "grounds.csv has lost ground 111, which club 1315 of teams.cd9 plays at"},
+        {"Ireland's grounds moved to Afghanistan, and Ireland hosting the tours",
+         [&] {
+             setColumn(base("grounds.csv"), 50, 21, "12");
+             setColumn(base("grounds.csv"), 51, 21, "12");
+             EXPECT_EQ(40, setTourField(base("db170795.dbj"), 508, kTourHost, 11));
+         },
+         12, "grounds.csv holds no ground of Ireland, which hosts the tour of season 374 of db170795.dbj"},
+
+        {"competitions.csv cut to its first 10 lines", [&] { keepLines(base("competitions.csv"), 10); }, 12,
+         "competitions.csv has lost competition 508, which tournament 508 of tournaments.csv is played in"},
+        {"seasons.csv cut to its first 250 lines", [&] { keepLines(base("seasons.csv"), 250); }, 12,
+         "seasons.csv has lost season 374, which the tours of db170795.dbj reach"},
+        {"competitions.csv emptied", [&] { keepLines(base("competitions.csv"), 0); }, 12,
+         "competitions.csv has lost competition 508, which tournament 508 of tournaments.csv is played in"},
+        {"teams.cd9 without its last line, and eighteen players naming its club",
+         [&] {
+             keepLines(base("teams.cd9"), 62);
+             for (size_t line = 0; line < 18; ++line)
+                 setColumn(base("players.cd9"), line, 8, "1317");
+         },
+         1, "teams.cd9 has lost club 1317, which 18 players of players.cd9 play for"},
+        // The cut keeps lines 1 to 63: the coach of club 1060 (line 97) and
+        // of side 37 (line 127) are lost, and the clubs and sides name no
+        // coach of their own, so they get new coaches with the others
+        // missing one, never an id the table lost.
+        {"staff.csv cut in half", [&] { cutInHalf(base("staff.csv")); }, -1,
+         "Database table damaged, the load goes on: staff.csv is damaged: 1 record could not be read",
+         [&] {
+             const int32_t clubCoach = getTeam(getTeamIndex(1060)).mi_coach;
+             const int32_t sideCoach = getCountry(getCountryIndex(37)).mi_coach;
+             EXPECT_GT(clubCoach, 63);
+             EXPECT_GT(sideCoach, 63);
+             EXPECT_TRUE(staffExists(clubCoach));
+             EXPECT_TRUE(staffExists(sideCoach));
+             EXPECT_EQ(1060, getStaff(getStaffIndex(clubCoach)).mi_club);
+             EXPECT_EQ(37, getStaff(getStaffIndex(sideCoach)).mi_countryPost);
+             for (const CTeam& club : db_teams)
+                 EXPECT_TRUE(staffExists(club.mi_coach)) << club.mi_id;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshDefaultDatabase();
+        c.damage();
+        const std::vector<int> results = loadAllLogged();
+        if (c.stopStep >= 0) {
+            expectStopped(results, c.stopStep, c.reason);
+            continue;
+        }
+        ASSERT_FALSE(results.empty());
+        EXPECT_EQ(kLoadComplete, results.back()) << databaseLoadStopReason();
+        EXPECT_TRUE(logContains(c.reason.c_str())) << capturedLog();
+        if (c.check)
+            c.check();
     }
 }

@@ -228,6 +228,7 @@ TEST_F(TableFileTest, ShortOrDamagedBinaryFilesKeepOnlyWholeRecords)
         std::vector<uint8_t> bytes;
         size_t kept;
         const char* logLine;
+        int32_t whole;  // tableWholeRecords: -1 while the count is borne out
     };
     std::vector<uint8_t> cut = full;
     cut.resize(4 + 2 * kSampleBytes + 10); // the third record cut short
@@ -235,12 +236,12 @@ TEST_F(TableFileTest, ShortOrDamagedBinaryFilesKeepOnlyWholeRecords)
     std::vector<uint8_t> negative = sampleFile(-1, three);
     std::vector<uint8_t> noCount = {1, 0};
     const Case cases[] = {
-        {"whole file", full, 3, nullptr},
-        {"last record cut", cut, 2, "Refused record count 3 of "},
-        {"count beyond the file", huge, 3, "Refused record count 1000000000 of "},
-        {"negative count", negative, 0, "Refused record count -1 of "},
-        {"no count", noCount, 0, "No record count in "},
-        {"empty file", {}, 0, "No record count in "},
+        {"whole file", full, 3, nullptr, -1},
+        {"last record cut", cut, 2, "Refused record count 3 of ", 2},
+        {"count beyond the file", huge, 3, "Refused record count 1000000000 of ", 3},
+        {"negative count", negative, 0, "Refused record count -1 of ", -1},
+        {"no count", noCount, 0, "No record count in ", -1},
+        {"empty file", {}, 0, "No record count in ", -1},
     };
     for (const Case& c : cases) {
         stopLogCapture();
@@ -248,6 +249,7 @@ TEST_F(TableFileTest, ShortOrDamagedBinaryFilesKeepOnlyWholeRecords)
         ASSERT_TRUE(writeWholeFile(basePath("samples.dbj"), c.bytes));
         std::vector<Sample> table;
         EXPECT_TRUE(readSamples(table)) << c.what;
+        EXPECT_EQ(c.whole, tableWholeRecords()) << c.what;
         ASSERT_EQ(c.kept, table.size()) << c.what;
         for (size_t i = 0; i < table.size(); ++i) {
             EXPECT_EQ(three[i].id, table[i].id) << c.what;
@@ -329,6 +331,10 @@ TEST_F(TableFileTest, VariableRecordsStopAtTheFirstDamagedRecord)
     ASSERT_EQ(1u, table.size());
     EXPECT_EQ((std::vector<int32_t>{9}), table[0].items);
     EXPECT_TRUE(logContains("Kept 1 whole records of the 3 counted in "));
+    // What the file held before the damage, and what it lost.
+    EXPECT_EQ(1, tableWholeRecords());
+    EXPECT_EQ(2, recordsLostFromTable());
+    EXPECT_EQ(0, recordsRefusedFromTable());
 
     // The last record ends in the middle of its list.
     std::vector<uint8_t> cut = listedFile(2, {{1}, {2, 3, 4}});
@@ -533,6 +539,50 @@ TEST_F(TableFileTest, EndOfFileEndsTheLinesWithoutAPhantomRecord)
         if (c.lines == 2) {
             EXPECT_EQ(10, sum) << c.text;
         }
+        closeTextTable();
+    }
+}
+
+// A file whose last line has no line end (cut there, whatever the reader
+// made of what is left of the line) is noted, once, with a log line; what
+// a reader that stopped at its end mark left unread counts only when it is
+// more than blanks and line ends.
+TEST_F(TableFileTest, AFileEndingInsideALineAndTextLeftUnreadAreNoted)
+{
+    const struct {
+        const char* text;
+        bool endedInside;
+    } ends[] = {
+        {"1,2\n3,4\n", false}, {"1,2\r\n3,4\r\n", false}, {"", false},     {"1,2\n\n\n", false},
+        {"1,2\n3,4", true},     {"1,2\n3", true},         {"1,2\n3,", true}, {"1,2,", true},
+    };
+    for (const auto& c : ends) {
+        SCOPED_TRACE(c.text);
+        writeText(basePath("t.csv"), c.text);
+        stopLogCapture();
+        startLogCapture();
+        ASSERT_TRUE(openTextTable(basePath("t.csv"), "t.csv"));
+        while (textTableHasMore()) {
+            readIntField();
+            readIntField('\n');
+        }
+        EXPECT_EQ(c.endedInside, textTableEndedInsideLine());
+        EXPECT_EQ(c.endedInside, logContains("/t.csv has no line end")) << capturedLog();
+        closeTextTable();
+    }
+    const struct {
+        const char* text;
+        bool unread;
+    } rests[] = {
+        {"1,2\n", false}, {"1,2\n \t\r\n\n", false}, {"1,2\n0\n5,6\n", true}, {"1,2\n\n7", true},
+    };
+    for (const auto& c : rests) {
+        SCOPED_TRACE(c.text);
+        writeText(basePath("t.csv"), c.text);
+        ASSERT_TRUE(openTextTable(basePath("t.csv"), "t.csv"));
+        EXPECT_EQ(1, readIntField());
+        EXPECT_EQ(2, readIntField('\n'));
+        EXPECT_EQ(c.unread, textTableHasUnreadText());
         closeTextTable();
     }
 }

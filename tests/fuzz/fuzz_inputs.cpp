@@ -1,13 +1,19 @@
 #include "fuzz_inputs.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <tuple>
 
 #include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
+#include "competitions/tour.h"
+#include "competitions/tournament.h"
+#include "competitions/tours_files.h"
 #include "data/byte_io.h"
 #include "data/competition_readers.h"
 #include "data/countries_table.h"
@@ -157,30 +163,173 @@ void prepareFuzzFile(const std::string& folder, const char* name, const uint8_t*
 
 namespace {
 
+// The tables a reader attaches its records to, as the default world holds
+// them: its leagues (competitions 1 to 10), the three ranking tables (500,
+// 501 and 509) and its three tournaments, each with the competition of its
+// id and the groups of its stages.
+void makeFuzzTableParents()
+{
+    db_competitions.clear();
+    db_tournaments.clear();
+    for (int32_t id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 500, 501, 505, 507, 508, 509}) {
+        CCompetition& competition = db_competitions.emplace_back();
+        competition.mi_id = id;
+    }
+    for (const auto& [id, first, second] : {std::tuple{505, 2, 0}, std::tuple{507, 2, 0}, std::tuple{508, 4, 2}}) {
+        CTournament& tournament = db_tournaments.emplace_back();
+        tournament.mi_id = id;
+        tournament.mi_firstStageGroupCount = first;
+        tournament.mi_secondStageGroupCount = second;
+        tournament.mvo_firstStage.resize(static_cast<size_t>(first));
+        tournament.mvo_secondStage.resize(static_cast<size_t>(second));
+    }
+}
+
+// The two players the lines of the player extras' seed name, as the default
+// world has them: an extra is kept only for a player found by surname and
+// birth date.
+void makeFuzzExtrasPlayers()
+{
+    db_players.clear();
+    const struct {
+        const char* surname;
+        int32_t day, month, year;
+    } players[] = {{"Greyley", 28, 11, 1985}, {"Langmore", 21, 3, 1986}};
+    for (const auto& p : players) {
+        CPlayer& player = db_players.emplace_back();
+        copyFieldText(player.ms_surname, p.surname);
+        player.mi_birthDay = p.day;
+        player.mi_birthMonth = p.month;
+        player.mi_birthYear = p.year;
+    }
+}
+
+// The fielding positions the field setups name, as many as the default
+// world has.
+void makeFuzzFieldingPositions()
+{
+    db_fieldingPositions.assign(40, CFieldingPosition{});
+}
+
+// What a reader attached to the parents: ranking rows, round dates, history
+// entries and placings.
+template <auto List> size_t competitionItems()
+{
+    size_t n = 0;
+    for (const CCompetition& c : db_competitions)
+        n += (c.*List).size();
+    return n;
+}
+
+size_t placingsRead()
+{
+    size_t n = 0;
+    for (const CTournament& t : db_tournaments)
+        n += static_cast<size_t>(std::count_if(std::begin(t.mi_placings), std::end(t.mi_placings),
+                                               [](int32_t side) { return side != -1; }));
+    return n;
+}
+
+size_t tournamentRoundsRead()
+{
+    size_t n = 0;
+    for (const CTournament& t : db_tournaments) {
+        for (const auto* stage : {&t.mvo_firstStage, &t.mvo_secondStage}) {
+            for (const CTournamentGroup& g : *stage)
+                n += g.mvo_roundDates.size();
+        }
+        n += t.mvo_extraRoundDates.size() + t.mvo_quarterFinalDates.size() + t.mvo_semiFinalDates.size() +
+             t.mvo_finalDates.size();
+    }
+    return n;
+}
+
+size_t fieldSetupsRead()
+{
+    return db_fieldSetupsMultiDay.size() + db_fieldSetupsOneDay.size() + db_fieldSetupsT20.size();
+}
+
+size_t bowlPlansRead()
+{
+    size_t n = 0;
+    for (const auto& group : db_bowlPlans) {
+        for (const std::vector<CBowlPlan>& plans : group)
+            n += plans.size();
+    }
+    return n;
+}
+
+template <auto& Table> size_t sizeOf()
+{
+    return Table.size();
+}
+
 struct FuzzTable {
     const char* name;
     bool (*read)();
+    size_t (*records)();
+    void (*parents)() = nullptr;  // makes the tables the reader attaches to
 };
 
+// Tables are only ever added at the end: a seed's first byte keeps its table.
 const FuzzTable kBinaryTables[] = {
-    {"db240782.dbj", Read_PlayersBinary},      {"db131184.dbj", Read_TeamsBinary},
-    {"countries.dcc", Read_CountriesBinary},   {"db311202.dbj", Read_GroundsBinary},
-    {"db020803.dbj", Read_WeatherRegions},     {"db080106.dbj", Read_FieldingPositions},
-    {"db250601.dbj", Read_FieldSetups},        {"db200791.dbj", Read_StaffBinary},
-    {"db291299.dbj", Read_Injuries},           {"db090358.dbj", Read_CompetitionsBinary},
-    {"db141202.dbj", Read_TournamentsBinary},  {"db090803.dbj", Read_GameFix},
-    {"db070504.dbj", Read_TestRankings},       {"db200903.dbj", Read_ODIRankings},
-    {"db310710.dbj", Read_T20Rankings},        {"db290103.dbj", Read_RoundsBinary},
-    {"db281159.dbj", Read_TournamentRounds},   {"db010170.dbj", Read_CompoEvents},
-    {"db190804.dbj", Read_CompetitionsHistory},
+    {"db240782.dbj", Read_PlayersBinary, sizeOf<db_players>},
+    {"db131184.dbj", Read_TeamsBinary, sizeOf<db_teams>},
+    {"countries.dcc", Read_CountriesBinary, sizeOf<db_countries>},
+    {"db311202.dbj", Read_GroundsBinary, sizeOf<db_grounds>},
+    {"db020803.dbj", Read_WeatherRegions, sizeOf<db_weatherRegions>},
+    {"db080106.dbj", Read_FieldingPositions, sizeOf<db_fieldingPositions>},
+    {"db250601.dbj", Read_FieldSetups, fieldSetupsRead, makeFuzzFieldingPositions},
+    {"db200791.dbj", Read_StaffBinary, sizeOf<db_staff>},
+    {"db291299.dbj", Read_Injuries, sizeOf<db_injuries>},
+    {"db090358.dbj", Read_CompetitionsBinary, sizeOf<db_competitions>},
+    {"db141202.dbj", Read_TournamentsBinary, sizeOf<db_tournaments>},
+    {"db090803.dbj", Read_GameFix, placingsRead, makeFuzzTableParents},
+    {"db070504.dbj", Read_TestRankings, competitionItems<&CCompetition::mvo_standings>, makeFuzzTableParents},
+    {"db200903.dbj", Read_ODIRankings, competitionItems<&CCompetition::mvo_standings>, makeFuzzTableParents},
+    {"db310710.dbj", Read_T20Rankings, competitionItems<&CCompetition::mvo_standings>, makeFuzzTableParents},
+    {"db290103.dbj", Read_RoundsBinary, competitionItems<&CCompetition::mvo_roundDates>, makeFuzzTableParents},
+    {"db281159.dbj", Read_TournamentRounds, tournamentRoundsRead, makeFuzzTableParents},
+    {"db010170.dbj", Read_CompoEvents, sizeOf<db_compoEvents>},
+    {"db190804.dbj", Read_CompetitionsHistory, competitionItems<&CCompetition::mvo_history>, makeFuzzTableParents},
+    {"db170795.dbj", readToursBinary, sizeOf<db_tours>},
+    {"db010105.dbj", readTourEventsBinary, sizeOf<db_tourEvents>},
 };
 
 const FuzzTable kTextTables[] = {
-    {"players.cd9", Read_Players},   {"teams.cd9", Read_Teams},         {"grounds.csv", Read_Grounds},
-    {"seasons.csv", Read_Seasons},   {"staff.csv", Read_Staff},         {"competitions.csv", Read_Competitions},
-    {"tournaments.csv", Read_Tournaments}, {"rounds.csv", Read_Rounds}, {"intrecs.csv", Read_IntRecs},
-    {"pl_extra.csv", Read_PlayerExtras},   {"bowlplans.csv", loadBowlPlans}, {"dl.dat", readDuckworthLewis},
+    {"players.cd9", Read_Players, sizeOf<db_players>},
+    {"teams.cd9", Read_Teams, sizeOf<db_teams>},
+    {"grounds.csv", Read_Grounds, sizeOf<db_grounds>},
+    {"seasons.csv", Read_Seasons, sizeOf<db_seasons>},
+    {"staff.csv", Read_Staff, sizeOf<db_staff>},
+    {"competitions.csv", Read_Competitions, sizeOf<db_competitions>},
+    {"tournaments.csv", Read_Tournaments, sizeOf<db_tournaments>},
+    {"rounds.csv", Read_Rounds, competitionItems<&CCompetition::mvo_roundDates>, makeFuzzTableParents},
+    {"intrecs.csv", Read_IntRecs, sizeOf<db_intRecords>},
+    {"pl_extra.csv", Read_PlayerExtras, sizeOf<db_playerExtras>, makeFuzzExtrasPlayers},
+    {"bowlplans.csv", loadBowlPlans, bowlPlansRead},
+    {"dl.dat", readDuckworthLewis, [] { return static_cast<size_t>(dlRowsRead()); }},
 };
+
+FuzzTableRead readFuzzTable(const FuzzTable& table, const std::string& folder, const uint8_t* data, size_t size)
+{
+    prepareFuzzFile(folder, table.name, data + 1, size - 1);
+    // Tables read one by one start empty, as after resetDatabase, or over
+    // the tables they attach to.
+    db_seasons.clear();
+    db_staff.clear();
+    db_grounds.clear();
+    db_tourTemplates.clear();
+    if (table.parents)
+        table.parents();
+    FuzzTableRead result;
+    result.name = table.name;
+    result.read = table.read();
+    closeTextTable();
+    result.records = table.records();
+    result.lost = recordsLostFromTable();
+    return result;
+}
 
 } // namespace
 
@@ -188,24 +337,24 @@ FuzzTableRead readFuzzBinaryTable(const std::string& folder, const uint8_t* data
 {
     if (size < 1)
         return {};
-    const FuzzTable& table = kBinaryTables[data[0] % std::size(kBinaryTables)];
-    prepareFuzzFile(folder, table.name, data + 1, size - 1);
-    return {table.name, table.read()};
+    return readFuzzTable(kBinaryTables[data[0] % std::size(kBinaryTables)], folder, data, size);
 }
 
 FuzzTableRead readFuzzTextTable(const std::string& folder, const uint8_t* data, size_t size)
 {
     if (size < 1)
         return {};
-    const FuzzTable& table = kTextTables[data[0] % std::size(kTextTables)];
-    prepareFuzzFile(folder, table.name, data + 1, size - 1);
-    // Tables read one by one start empty, as after resetDatabase.
-    db_seasons.clear();
-    db_staff.clear();
-    db_grounds.clear();
-    const bool read = table.read();
-    closeTextTable();
-    return {table.name, read};
+    return readFuzzTable(kTextTables[data[0] % std::size(kTextTables)], folder, data, size);
+}
+
+size_t fuzzBinaryTableCount()
+{
+    return std::size(kBinaryTables);
+}
+
+const char* fuzzBinaryTableName(size_t index)
+{
+    return kBinaryTables[index % std::size(kBinaryTables)].name;
 }
 
 size_t readFuzzHistoryFiles(const std::string& folder, const uint8_t* data, size_t size)

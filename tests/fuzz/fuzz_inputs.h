@@ -47,17 +47,31 @@ std::vector<uint8_t> spliceFuzzSaveSection(const FuzzSaveBase& base, const uint8
 // the file read: BASE and MIRROR point at it, and the readers choose BASE.
 void prepareFuzzFile(const std::string& folder, const char* name, const uint8_t* data, size_t size);
 
-// A table picked by an input's first byte and whether its reader read the
-// rest of the input as that table.
+// A table picked by an input's first byte, whether its reader read the
+// rest of the input as that table (its file opened), how many records the
+// table (or the tables it attaches to) holds afterwards, and how many of
+// the file's records were lost (recordsLostFromTable).
 struct FuzzTableRead {
     const char* name = "";
     bool read = false;
+    size_t records = 0;
+    int32_t lost = 0;
 };
 
 // The binary tables: the first byte picks the table, the rest is the file.
+// The readers that attach their records to other tables (the rankings,
+// rounds, round dates, placings and history) read over a few competitions
+// and tournaments as the default world has them: leagues 1 to 10, the
+// ranking tables 500, 501 and 509, and tournaments 505, 507 and 508; the
+// field setups over the default world's 40 fielding positions.
 FuzzTableRead readFuzzBinaryTable(const std::string& folder, const uint8_t* data, size_t size);
+// How many tables the first byte picks from, and the file name of each.
+size_t fuzzBinaryTableCount();
+const char* fuzzBinaryTableName(size_t index);
 
-// The text tables: the first byte picks the table, the rest is the file.
+// The text tables: the first byte picks the table, the rest is the file
+// (rounds.csv read over the same competitions, pl_extra.csv over the two
+// players its seed names).
 FuzzTableRead readFuzzTextTable(const std::string& folder, const uint8_t* data, size_t size);
 
 // The player history files: the first two bytes say how much of the rest

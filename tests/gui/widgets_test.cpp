@@ -2682,8 +2682,8 @@ TEST_F(WidgetTest, ALongPopUpTextIsSetWholeAboveItsButtons)
         int kind;
         std::vector<int> shown;
     } cases[] = {
-        {"The game database could not be loaded (db010105.dbj is damaged: 8 records could not be read), so a new "
-         "game cannot start. Please reinstall the game's database.",
+        {"The game database could not be loaded (db010105.dbj is damaged: it holds 7 whole records, fewer than its "
+         "record count), so a new game cannot start. Please reinstall the game's database.",
          POPUP_OK, {0}},
         {"Illegal team selection. Please select 11 fit players, then assign a captain, wicket keeper and two "
          "opening bowlers, or the match cannot start today in the tournament's first round of the group stage",

@@ -575,3 +575,43 @@ TEST_F(ClubsTableTest, RefusedLinesAreNamedByTheirLine)
           "Refused record 3 of " + path + ": line 4 (club 1004, Cut Off) lacks fields"})
         EXPECT_TRUE(logContains(line.c_str())) << line << "\n" << capturedLog();
 }
+
+// The clubs table came out short of its file when the file ends inside a
+// line that gave no whole club, or lines follow the one that ended the
+// table; a last line with every field but no line end, or blank lines after
+// the last club, are a whole table. Read from the binary table, it never
+// did.
+TEST_F(ClubsTableTest, ATableThatCameOutShortOfItsFileIsMarked)
+{
+    const std::string first = "1,Whole,WH,1001,1,0,11,18,0,0,0,13,-1,-1\n";
+    const struct {
+        std::string text;
+        size_t clubs;
+        bool cut;
+    } cases[] = {
+        {first, 1, false},
+        {first + "1,Last,LA,1002,1,0,11,18,0,0,0,13,-1,-1", 2, false},
+        {first + "\n\n \n", 1, false},
+        {first + "2", 1, true},
+        {first + "2,", 1, true},
+        {first + "\n1,After,AF,1002,1,0,11,18,0,0,0,13,-1,-1\n", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        writeBaseText("teams.cd9", c.text);
+        ASSERT_TRUE(Read_Teams());
+        EXPECT_EQ(c.clubs, db_teams.size());
+        EXPECT_EQ(c.cut, clubsTableCameOutShort());
+        EXPECT_EQ(0, recordsLostFromTable());
+    }
+    ByteWriter out;
+    out.i32(1);
+    CTeam club;
+    club.mi_id = 1001;
+    club.mi_class = 1;
+    writeTeamRecord(out, club);
+    writeBase("db131184.dbj", out);
+    ASSERT_TRUE(Read_TeamsBinary());
+    EXPECT_EQ(1u, db_teams.size());
+    EXPECT_FALSE(clubsTableCameOutShort());
+}

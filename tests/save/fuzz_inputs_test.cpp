@@ -27,9 +27,13 @@
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "data/byte_io.h"
+#include "data/competition_readers.h"
 #include "data/default_world.h"
 #include "data/helpers.h"
 #include "data/loader.h"
+#include "data/places.h"
+#include "data/ranking_tables.h"
+#include "data/staff_tables.h"
 #include "data/table_file.h"
 #include "data/tables.h"
 #include "fuzz/fuzz_inputs.h"
@@ -385,28 +389,53 @@ TEST_F(FuzzInputsTest, TheSaveReadersPlayedSeedsComeFromRealPlayAndLoadInTheBase
 }
 
 // Each seed of a table target is read whole by the reader of the table its
-// first byte picks.
+// first byte picks, and gives that table (or the tables it attaches to) its
+// records.
 TEST_F(FuzzInputsTest, EachTableSeedIsReadByItsTable)
 {
     struct Seed {
         const char* target;
         const char* seed;
         const char* table;
+        size_t records;
+        int32_t lost = 0;
     };
     const Seed cases[] = {
-        {"binary_tables", "countries.dcc", "countries.dcc"}, {"binary_tables", "db010170.dbj", "db010170.dbj"},
-        {"binary_tables", "db020803.dbj", "db020803.dbj"},   {"binary_tables", "db070504.dbj", "db070504.dbj"},
-        {"binary_tables", "db080106.dbj", "db080106.dbj"},   {"binary_tables", "db090803.dbj", "db090803.dbj"},
-        {"binary_tables", "db190804.dbj", "db190804.dbj"},   {"binary_tables", "db200903.dbj", "db200903.dbj"},
-        {"binary_tables", "db240782.dbj", "db240782.dbj"},   {"binary_tables", "db281159.dbj", "db281159.dbj"},
-        {"binary_tables", "db291299.dbj", "db291299.dbj"},   {"binary_tables", "db310710.dbj", "db310710.dbj"},
-        {"text_tables", "bowlplans.csv", "bowlplans.csv"},   {"text_tables", "competitions.csv", "competitions.csv"},
-        {"text_tables", "dl.dat", "dl.dat"},                 {"text_tables", "dl_full.dat", "dl.dat"},
-        {"text_tables", "grounds.csv", "grounds.csv"},       {"text_tables", "intrecs.csv", "intrecs.csv"},
-        {"text_tables", "pl_extra.csv", "pl_extra.csv"},     {"text_tables", "players.cd9", "players.cd9"},
-        {"text_tables", "rounds.csv", "rounds.csv"},         {"text_tables", "seasons.csv", "seasons.csv"},
-        {"text_tables", "staff.csv", "staff.csv"},           {"text_tables", "teams.cd9", "teams.cd9"},
-        {"text_tables", "tournaments.csv", "tournaments.csv"},
+        {"binary_tables", "countries.dcc", "countries.dcc", 37},
+        {"binary_tables", "db010170.dbj", "db010170.dbj", 20},
+        {"binary_tables", "db020803.dbj", "db020803.dbj", 9},
+        {"binary_tables", "db070504.dbj", "db070504.dbj", 10},
+        {"binary_tables", "db080106.dbj", "db080106.dbj", 40},
+        {"binary_tables", "db090803.dbj", "db090803.dbj", 10},
+        {"binary_tables", "db190804.dbj", "db190804.dbj", 36},
+        {"binary_tables", "db200903.dbj", "db200903.dbj", 10},
+        {"binary_tables", "db240782.dbj", "db240782.dbj", 2},
+        {"binary_tables", "db281159.dbj", "db281159.dbj", 51},
+        {"binary_tables", "db291299.dbj", "db291299.dbj", 36},
+        {"binary_tables", "db310710.dbj", "db310710.dbj", 10},
+        {"binary_tables", "db131184.dbj", "db131184.dbj", 3},
+        {"binary_tables", "db311202.dbj", "db311202.dbj", 3},
+        {"binary_tables", "db250601.dbj", "db250601.dbj", 43},
+        {"binary_tables", "db200791.dbj", "db200791.dbj", 3},
+        {"binary_tables", "db090358.dbj", "db090358.dbj", 1},
+        {"binary_tables", "db141202.dbj", "db141202.dbj", 3},
+        {"binary_tables", "db290103.dbj", "db290103.dbj", 12},
+        {"binary_tables", "db170795.dbj", "db170795.dbj", 40},
+        {"binary_tables", "db010105.dbj", "db010105.dbj", 15},
+        {"text_tables", "bowlplans.csv", "bowlplans.csv", 4},
+        {"text_tables", "competitions.csv", "competitions.csv", 4},
+        // Four rows of the 300: the fifth is short.
+        {"text_tables", "dl.dat", "dl.dat", 4, 1},
+        {"text_tables", "dl_full.dat", "dl.dat", 300},
+        {"text_tables", "grounds.csv", "grounds.csv", 4},
+        {"text_tables", "intrecs.csv", "intrecs.csv", 4},
+        {"text_tables", "pl_extra.csv", "pl_extra.csv", 4},
+        {"text_tables", "players.cd9", "players.cd9", 4},
+        {"text_tables", "rounds.csv", "rounds.csv", 4},
+        {"text_tables", "seasons.csv", "seasons.csv", 4},
+        {"text_tables", "staff.csv", "staff.csv", 4},
+        {"text_tables", "teams.cd9", "teams.cd9", 4},
+        {"text_tables", "tournaments.csv", "tournaments.csv", 3},
     };
     std::map<std::string, std::set<std::string>> tested;
     for (const Seed& c : cases) {
@@ -419,6 +448,8 @@ TEST_F(FuzzInputsTest, EachTableSeedIsReadByItsTable)
                                           : readFuzzTextTable(m_folder, bytes.data(), bytes.size());
         EXPECT_STREQ(c.table, read.name);
         EXPECT_TRUE(read.read);
+        EXPECT_EQ(c.records, read.records);
+        EXPECT_EQ(c.lost, read.lost);
         closeTextTable();
         resetDatabase();
     }
@@ -428,6 +459,73 @@ TEST_F(FuzzInputsTest, EachTableSeedIsReadByItsTable)
         for (const auto& [name, bytes] : seedsOf(target))
             names.insert(name);
         EXPECT_EQ(tested[target], names) << target;
+    }
+}
+
+// The seeds of the binary tables the game writes (the clubs, grounds,
+// staff, competitions, tournaments and rounds), made by their writers from
+// a few records of the default world, and of those the database maker
+// writes (the field setups, tours and tour events), its files of the
+// default world: each is read whole by the table its first byte picks.
+// With KESTROVE_WRITE_FUZZ_TABLE_SEEDS set to the seeds folder
+// (tests/fuzz/seeds), they are written there as the binary tables' seeds.
+TEST_F(FuzzInputsTest, TheBinaryTableSeedsOfTheirWritersAreReadWhole)
+{
+    ASSERT_TRUE(loadDefaultWorld(m_folder.c_str(), 3));
+    // A few records of each table; the competitions keep the one the
+    // binary table reads (508) and the league whose rounds are written.
+    db_teams.resize(3);
+    db_grounds.resize(3);
+    db_staff.resize(3);
+    std::erase_if(db_competitions, [](const CCompetition& c) { return c.mi_id != 1 && c.mi_id != 508; });
+    ASSERT_EQ(2u, db_competitions.size());
+    ASSERT_EQ(3u, db_tournaments.size());
+    ASSERT_TRUE(Write_TeamsBinary());
+    ASSERT_TRUE(Write_GroundsBinary());
+    ASSERT_TRUE(writeBinaryTable("db200791.dbj", db_staff, writeStaffBinaryRecord));
+    ASSERT_TRUE(Write_CompetitionsBinary());
+    ASSERT_TRUE(Write_TournamentsBinary());
+    ASSERT_TRUE(Write_RoundsBinary());
+
+    struct Table {
+        const char* name;
+        std::string folder;  // where its writer put it
+        size_t records;      // what the table reads of it
+    };
+    const Table tables[] = {
+        {"db131184.dbj", m_folder, 3},   {"db311202.dbj", m_folder, 3},    {"db200791.dbj", m_folder, 3},
+        {"db090358.dbj", m_folder, 1},   {"db141202.dbj", m_folder, 3},    {"db290103.dbj", m_folder, 12},
+        {"db250601.dbj", "db/wtt", 43}, {"db170795.dbj", "db/wtt", 40}, {"db010105.dbj", "db/wtt", 15},
+    };
+    std::map<std::string, std::vector<uint8_t>> inputs;
+    for (const Table& table : tables) {
+        std::vector<uint8_t> file;
+        ASSERT_TRUE(readWholeFile(table.folder + "/" + table.name, file)) << table.name;
+        size_t pick = 0;
+        while (pick < fuzzBinaryTableCount() && std::string(fuzzBinaryTableName(pick)) != table.name)
+            ++pick;
+        ASSERT_LT(pick, fuzzBinaryTableCount()) << table.name;
+        std::vector<uint8_t> input = {static_cast<uint8_t>(pick)};
+        input.insert(input.end(), file.begin(), file.end());
+        inputs[table.name] = input;
+    }
+    resetDatabase();
+    for (const Table& table : tables) {
+        SCOPED_TRACE(table.name);
+        const std::vector<uint8_t>& input = inputs[table.name];
+        const FuzzTableRead read = readFuzzBinaryTable(m_folder, input.data(), input.size());
+        EXPECT_STREQ(table.name, read.name);
+        EXPECT_TRUE(read.read);
+        EXPECT_EQ(table.records, read.records);
+        EXPECT_EQ(0, read.lost);
+        // Cut by a byte, its last record is lost.
+        const FuzzTableRead cut = readFuzzBinaryTable(m_folder, input.data(), input.size() - 1);
+        EXPECT_EQ(1, cut.lost);
+        resetDatabase();
+    }
+    if (const char* folder = getenv("KESTROVE_WRITE_FUZZ_TABLE_SEEDS")) {
+        for (const auto& [name, bytes] : inputs)
+            EXPECT_TRUE(writeWholeFile(std::string(folder) + "/binary_tables/" + name, bytes)) << name;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "app/screen_registry.h"
 #include "career/career_build.h"
 #include "world/cricket.h"
+#include "data/byte_io.h"
 #include "data/default_world.h"
 #include "data/loader.h"
 #include "data/places.h"
@@ -111,6 +113,10 @@ protected:
         g_saveFolder = m_savedSaves;
         snprintf(g_editsRootFolder, kFolderPathSize, "%s", m_savedEdits);
         g_titleInputGuard = m_savedInputGuard;
+        if (m_offeredCopy) {
+            g_databasePaths = m_savedDatabasePaths;
+            g_databaseEditPaths = m_savedDatabaseEditPaths;
+        }
         std::error_code ignored;
         fs::remove_all(m_folder, ignored);
         ShellTest::TearDown();
@@ -125,6 +131,31 @@ protected:
         m_game.mb_noSackings = 1;
         setScreen(m_application, kNewGameScreen);
         ASSERT_NE(nullptr, g_newGame);
+    }
+
+    // A copy of the default database in the test's folder under the name,
+    // with an empty edits folder ("<name>_edits"), which the title screen
+    // (opened here) offers in place of the installed databases until the
+    // test ends. The copy's path.
+    std::string offerDatabaseCopy(const char* name)
+    {
+        const std::string base = std::string(m_folder) + "/" + name;
+        const std::string edits = base + "_edits";
+        fs::create_directory(base);
+        fs::create_directory(edits);
+        for (const fs::directory_entry& entry : fs::directory_iterator("db/wtt"))
+            fs::copy_file(entry.path(), base + "/" + entry.path().filename().string());
+        m_window->mb_leftButton = 0;
+        setScreen(m_application, kTitleScreen);
+        EXPECT_NE(nullptr, g_title);
+        g_window->mp_update();
+        // The title screen found the installed databases.
+        m_savedDatabasePaths = g_databasePaths;
+        m_savedDatabaseEditPaths = g_databaseEditPaths;
+        m_offeredCopy = true;
+        g_databasePaths = {base};
+        g_databaseEditPaths = {edits};
+        return base;
     }
 
     void registerNews()
@@ -143,6 +174,8 @@ protected:
     std::string m_savedSaves;
     char m_savedEdits[kFolderPathSize] = "";
     uint8_t m_savedInputGuard = 0;
+    bool m_offeredCopy = false;
+    std::vector<std::string> m_savedDatabasePaths, m_savedDatabaseEditPaths;
 };
 
 TEST_F(FrontEndScreens, SideListFollowsTheTableOrder)
@@ -445,30 +478,15 @@ TEST_F(FrontEndScreens, AFailedDatabaseLoadStaysOnTheTitleWithAMessage)
 
 // A database whose countries table is cut short stops at its load: New
 // Game and Load Game each stay on the title with a message that names the
-// table and how many of its records were lost.
+// table and how many whole records it holds.
 TEST_F(FrontEndScreens, ADamagedTableIsNamedInTheMessageOfNewAndLoad)
 {
-    const std::string base = std::string(m_folder) + "/damaged";
-    const std::string edits = std::string(m_folder) + "/edits";
-    fs::create_directory(base);
-    fs::create_directory(edits);
-    for (const fs::directory_entry& entry : fs::directory_iterator("db/wtt"))
-        fs::copy_file(entry.path(), base + "/" + entry.path().filename().string());
-    const std::string countries = base + "/countries.dcc";
-    fs::resize_file(countries, fs::file_size(countries) / 2);
     {
         std::ofstream file(std::string(m_folder) + "/Career.scc", std::ios::binary);
         file << "BBTCQ6" << std::string(600, '\0');
     }
-    m_window->mb_leftButton = 0;
-    setScreen(m_application, kTitleScreen);
-    ASSERT_NE(nullptr, g_title);
-    g_window->mp_update();
-    // The title screen found the installed databases; the damaged one is
-    // offered in their place.
-    const std::vector<std::string> savedPaths = g_databasePaths, savedEdits = g_databaseEditPaths;
-    g_databasePaths = {base};
-    g_databaseEditPaths = {edits};
+    const std::string countries = offerDatabaseCopy("damaged") + "/countries.dcc";
+    fs::resize_file(countries, fs::file_size(countries) / 2);
 
     g_popupMessages.clear();
     click(g_title->mo_new);
@@ -476,7 +494,9 @@ TEST_F(FrontEndScreens, ADamagedTableIsNamedInTheMessageOfNewAndLoad)
     ASSERT_EQ(1u, g_popupMessages.size());
     std::string text = g_popupMessages.back().ms_text;
     EXPECT_EQ(0u, text.find("The game database could not be loaded (countries.dcc is damaged: ")) << text;
-    EXPECT_NE(std::string::npos, text.find(" records could not be read), so a new game cannot start.")) << text;
+    // What the cut file holds, not the count it gives.
+    EXPECT_NE(std::string::npos, text.find(" whole records, fewer than its record count), so a new game cannot start."))
+        << text;
     EXPECT_TRUE(db_countries.empty());
 
     click(g_title->mo_load);
@@ -490,8 +510,44 @@ TEST_F(FrontEndScreens, ADamagedTableIsNamedInTheMessageOfNewAndLoad)
     EXPECT_NE(std::string::npos, text.find("), so the saved game cannot be opened.")) << text;
     EXPECT_EQ(kTitleScreen, m_application->mi_screenId);
     g_title->mo_loadOk.mi_state = GUI_NORMAL;
-    g_databasePaths = savedPaths;
-    g_databaseEditPaths = savedEdits;
+}
+
+// New Game over a database whose edited tours or tour events (in the edits
+// folder, read before the installed tables) put a day beyond the days the
+// game counts: the load stops and the pop-up names the table, the title
+// screen stays and the tables are empty again.
+TEST_F(FrontEndScreens, NewGameNamesTheTourTableWithADayTheGameCannotCount)
+{
+    const std::string base = offerDatabaseCopy("installed");
+    const std::string edits = base + "_edits";
+    ASSERT_NE(nullptr, g_title);
+
+    const struct {
+        const char* file;
+        size_t at;  // the first record's day, after the count
+        const char* reason;
+    } cases[] = {
+        {"db170795.dbj", 4 + 12, "db170795.dbj is damaged: 1 record could not be read"},
+        {"db010105.dbj", 4 + 8, "db010105.dbj is damaged: 1 record could not be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::vector<uint8_t> table;
+        ASSERT_TRUE(readWholeFile(base + "/" + c.file, table));
+        const int32_t far = 2147483632;
+        std::memcpy(table.data() + c.at, &far, sizeof far);
+        ASSERT_TRUE(writeWholeFile(edits + "/" + c.file, table));
+        g_popupMessages.clear();
+        click(g_title->mo_new);
+        EXPECT_EQ(kTitleScreen, m_application->mi_screenId);
+        ASSERT_EQ(1u, g_popupMessages.size());
+        EXPECT_EQ(std::string("The game database could not be loaded (") + c.reason +
+                      "), so a new game cannot start. Please reinstall the game's database.",
+                  g_popupMessages.back().ms_text);
+        EXPECT_TRUE(db_tours.empty());
+        EXPECT_TRUE(db_players.empty());
+        fs::remove(edits + "/" + c.file);
+    }
 }
 
 // Load opens the save picked in the list, by the kind its header names: a
