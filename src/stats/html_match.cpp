@@ -8,6 +8,7 @@
 #include "competitions/competition.h"
 #include "data/tables.h"
 #include "match/match.h"
+#include "match/match_texts.h"
 #include "people/player.h"
 #include "platform/log.h"
 #include "stats/html_page.h"
@@ -234,9 +235,9 @@ void writeDismissal(const CBattingRecord& line, const CInnings& in, std::ostream
 void writeInningsCard(const CMatch& m, int slot, std::ostream& out, int links)
 {
     const CInnings& in = m.mc_innings[slot];
-    const CMatchSide& sheet = m.sheetOf(in.mi_battingTeam);
-    const int32_t captain = sheet.getInningsSlotA(slot);
-    const int32_t keeper = sheet.getInningsSlotB(slot);
+    const CBattingMarks marks = battingMarks(m, slot);
+    const int32_t captain = marks.mi_captain;
+    const int32_t keeper = marks.mi_keeper;
 
     out << "<table width=1000>\n" << "<tr><th colspan = 2>";
     if (links != 0)
@@ -537,7 +538,9 @@ void writeHtmlSessionStats(const CMatch& m, std::ostream& out)
 void writeHtmlStatNotes(const CMatch& m, std::ostream& out)
 {
     out << "<table><tr><th width = 1000>Statistical Notes</th></tr>";
-    for (const CMatchEvent& e : m.mvo_events) {
+    // A heading with no note under it is passed over.
+    for (const int32_t shown : shownNoteRecords(m)) {
+        const CMatchEvent& e = m.mvo_events[static_cast<size_t>(shown)];
         out << "<tr><td>";
         if (e.mi_kind == 3001)
             out << "</td></tr><tr><td><br><b>\n";
