@@ -86,8 +86,8 @@ void makeOutcome(const std::string& path, const std::string& base)
         // celebration is a gold badge, a chance or an appeal survived an
         // orange one.
         SDL_Surface* s = newCanvas(32, 32, kMagenta);
-        disc(s, 25, 4, 4, kCream);
-        disc(s, 25, 4, 3, base == "CEL" ? Rgb{240, 200, 30} : Rgb{220, 110, 20});
+        disc(s, 25, 3, 4, kCream);
+        disc(s, 25, 3, 3, base == "CEL" ? Rgb{240, 200, 30} : Rgb{220, 110, 20});
         emit(s, path);
         return;
     }
