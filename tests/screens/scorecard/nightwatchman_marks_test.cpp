@@ -1,0 +1,125 @@
+// The captain's and keeper's marks of a multi-day innings into which the
+// engine sent a nightwatchman late on two days, on the scorecard's batting
+// card and the match screen's innings card.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/helpers.h"
+#include "gui/draw_list_probe.h"
+#include "gui/sprite_table.h"
+#include "match/innings_fixture.h"
+#include "match/match_day_globals.h"
+#include "match/match_texts.h"
+#include "match/match_types.h"
+#include "screens/match/match_panels.h"
+#include "screens/scorecard/scorecard_screen.h"
+
+namespace {
+
+class NightwatchmanMarks : public InningsFixture {
+protected:
+    void SetUp() override
+    {
+        InningsFixture::SetUp();
+        m_saved = {g_scorecardPage, g_scorecardView, g_scorePanelView, g_viewedInnings, g_watchedMatch};
+    }
+
+    void TearDown() override
+    {
+        g_scorecardMatch = nullptr;
+        g_scorecardDrawList.clear();
+        g_matchDrawLists.clear();
+        g_scorecardPage = m_saved[0];
+        g_scorecardView = m_saved[1];
+        g_scorePanelView = m_saved[2];
+        g_viewedInnings = m_saved[3];
+        g_watchedMatch = m_saved[4];
+        InningsFixture::TearDown();
+    }
+
+    // A wicket the computer's side loses with `oversLeft` overs left in the
+    // day; a new day begins before it when `newDay`.
+    void wicketLate(int32_t oversLeft, bool newDay)
+    {
+        if (newDay)
+            match->mb_nightwatchmanUsed = 0;
+        match->mi_oversLeftToday = oversLeft;
+        wicket(kOutcomeBowled);
+    }
+
+    std::vector<int> m_saved;
+};
+
+// Line 6 captains and line 7 keeps wicket. A wicket late on the first day
+// (one down) sends the keeper in as nightwatchman at position 2, lines 2 to
+// 6 one place down, the captain to position 7; late on the second day, four
+// down, the captain is the eighth batsman and goes in at position 5. The two
+// cards mark the captain and the keeper wherever they now bat, never the
+// batsman who stands at the captain's or the keeper's first place.
+TEST_F(NightwatchmanMarks, TheMarksFollowTheCaptainAndKeeperDownAndUpTheOrder)
+{
+    SpriteTable sprites(kSpriteListSize);
+    CMatch& m = *match;
+    m.mi_type = kMatchFirstClass;
+    m.mi_length = 4;
+    m.mc_side1.mi_captainSlot[0] = 6;
+    m.mc_side1.mi_keeperSlot[0] = 7;
+    const int32_t captain = m.mc_side1.mc_players[6].mi_player;
+    const int32_t keeper = m.mc_side1.mc_players[7].mi_player;
+    db_players[static_cast<size_t>(keeper)].mi_keeper = 1;
+    ASSERT_NE(getPlayerRoleIcon(keeper), getMatchPlayerRoleIcon(keeper));
+
+    struct Stage {
+        const char* what;
+        int32_t oversLeft;
+        bool newDay;
+        int32_t order[11];
+        int32_t captainAt;
+        int32_t keeperAt;
+    };
+    const Stage stages[] = {
+        {"day one, one down", 3, false, {0, 1, 7, 2, 3, 4, 5, 6, 8, 9, 10}, 7, 2},
+        {"day one, two down", 3, false, {0, 1, 7, 2, 3, 4, 5, 6, 8, 9, 10}, 7, 2},
+        {"day two, three down, early", 40, true, {0, 1, 7, 2, 3, 4, 5, 6, 8, 9, 10}, 7, 2},
+        {"day two, four down", 3, false, {0, 1, 7, 2, 3, 6, 4, 5, 8, 9, 10}, 5, 2},
+    };
+    db_matches.push_back(match.get());
+    g_watchedMatch = static_cast<int>(db_matches.size()) - 1;
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.what);
+        wicketLate(stage.oversLeft, stage.newDay);
+        const CInnings& innings = current();
+        for (int32_t k = 0; k < 11; ++k)
+            ASSERT_EQ(stage.order[k], innings.mi_battingOrder[k]) << "position " << k;
+        const CBattingMarks marks = battingMarks(m, 0);
+        EXPECT_EQ(stage.captainAt, marks.mi_captain);
+        EXPECT_EQ(stage.keeperAt, marks.mi_keeper);
+
+        g_scorecardMatch = &m;
+        g_scorecardPage = 11;
+        g_scorecardView = 111;
+        scorecardScreen_draw();
+        g_scorePanelView = SCOREPANEL_CARD;
+        g_viewedInnings = 0;
+        g_matchDrawLists.clear();
+        drawPanelInningsCard();
+        for (int32_t row = 0; row < 11; ++row) {
+            const int32_t player = playerAt(row);
+            const int icon = player == keeper ? getPlayerRoleIcon(player) : getMatchPlayerRoleIcon(player);
+            const bool star = player == captain;
+            EXPECT_EQ(icon, sprites.at(g_scorecardDrawList, 170, 182 + 20 * row)) << "scorecard, place " << row;
+            EXPECT_EQ(icon, sprites.at(g_matchDrawLists, 210, 196 + 20 * row)) << "card, place " << row;
+            const std::string scorecardName = textAtOr(g_scorecardDrawList, 190, 180 + 20 * row);
+            const std::string cardName = textAtOr(g_matchDrawLists, 230, 196 + 20 * row);
+            EXPECT_EQ(star, scorecardName.size() >= 2 && scorecardName.substr(scorecardName.size() - 2) == " *")
+                << "scorecard, place " << row << ": " << scorecardName;
+            EXPECT_EQ(star, cardName.size() >= 2 && cardName.substr(cardName.size() - 2) == " *")
+                << "card, place " << row << ": " << cardName;
+        }
+    }
+    db_matches.pop_back();
+}
+
+}  // namespace
