@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "data/helpers.h"
@@ -28,6 +29,8 @@ protected:
 
     void TearDown() override
     {
+        // The fixture's match leaves the day's matches, also after a failure.
+        db_matches.erase(std::remove(db_matches.begin(), db_matches.end(), match.get()), db_matches.end());
         g_scorecardMatch = nullptr;
         g_scorecardDrawList.clear();
         g_matchDrawLists.clear();
@@ -52,74 +55,78 @@ protected:
     std::vector<int> m_saved;
 };
 
-// Line 6 captains and line 7 keeps wicket. A wicket late on the first day
-// (one down) sends the keeper in as nightwatchman at position 2, lines 2 to
-// 6 one place down, the captain to position 7; late on the second day, four
-// down, the captain is the eighth batsman and goes in at position 5. The two
-// cards mark the captain and the keeper wherever they now bat, never the
-// batsman who stands at the captain's or the keeper's first place.
+// Lines 6 and 7 are the captain and the keeper, one way round and then the
+// other. A wicket late on the first day (one down) sends line 7 in as
+// nightwatchman at position 2, lines 2 to 6 one place down (line 6 to
+// position 7); late on the second day, four down, line 6 is the eighth
+// batsman and goes in at position 5. The two cards mark the captain and the
+// keeper wherever they now bat, never the batsman who stands at the
+// captain's or the keeper's first place.
 TEST_F(NightwatchmanMarks, TheMarksFollowTheCaptainAndKeeperDownAndUpTheOrder)
 {
     SpriteTable sprites(kSpriteListSize);
-    CMatch& m = *match;
-    m.mi_type = kMatchFirstClass;
-    m.mi_length = 4;
-    m.mc_side1.mi_captainSlot[0] = 6;
-    m.mc_side1.mi_keeperSlot[0] = 7;
-    const int32_t captain = m.mc_side1.mc_players[6].mi_player;
-    const int32_t keeper = m.mc_side1.mc_players[7].mi_player;
-    db_players[static_cast<size_t>(keeper)].mi_keeper = 1;
-    ASSERT_NE(getPlayerRoleIcon(keeper), getMatchPlayerRoleIcon(keeper));
-
     struct Stage {
         const char* what;
         int32_t oversLeft;
         bool newDay;
         int32_t order[11];
-        int32_t captainAt;
-        int32_t keeperAt;
+        int32_t line7At;
+        int32_t line6At;
     };
     const Stage stages[] = {
-        {"day one, one down", 3, false, {0, 1, 7, 2, 3, 4, 5, 6, 8, 9, 10}, 7, 2},
-        {"day one, two down", 3, false, {0, 1, 7, 2, 3, 4, 5, 6, 8, 9, 10}, 7, 2},
-        {"day two, three down, early", 40, true, {0, 1, 7, 2, 3, 4, 5, 6, 8, 9, 10}, 7, 2},
-        {"day two, four down", 3, false, {0, 1, 7, 2, 3, 6, 4, 5, 8, 9, 10}, 5, 2},
+        {"day one, one down", 3, false, {0, 1, 7, 2, 3, 4, 5, 6, 8, 9, 10}, 2, 7},
+        {"day one, two down", 3, false, {0, 1, 7, 2, 3, 4, 5, 6, 8, 9, 10}, 2, 7},
+        {"day two, three down, early", 40, true, {0, 1, 7, 2, 3, 4, 5, 6, 8, 9, 10}, 2, 7},
+        {"day two, four down", 3, false, {0, 1, 7, 2, 3, 6, 4, 5, 8, 9, 10}, 2, 5},
     };
-    db_matches.push_back(match.get());
-    g_watchedMatch = static_cast<int>(db_matches.size()) - 1;
-    for (const Stage& stage : stages) {
-        SCOPED_TRACE(stage.what);
-        wicketLate(stage.oversLeft, stage.newDay);
-        const CInnings& innings = current();
-        for (int32_t k = 0; k < 11; ++k)
-            ASSERT_EQ(stage.order[k], innings.mi_battingOrder[k]) << "position " << k;
-        const CBattingMarks marks = battingMarks(m, 0);
-        EXPECT_EQ(stage.captainAt, marks.mi_captain);
-        EXPECT_EQ(stage.keeperAt, marks.mi_keeper);
+    for (const bool keeperFirst : {true, false}) {
+        SCOPED_TRACE(keeperFirst ? "the keeper goes in first" : "the captain goes in first");
+        resetMatch();
+        CMatch& m = *match;
+        m.mi_type = kMatchFirstClass;
+        m.mi_length = 4;
+        m.mc_side1.mi_captainSlot[0] = keeperFirst ? 6 : 7;
+        m.mc_side1.mi_keeperSlot[0] = keeperFirst ? 7 : 6;
+        const int32_t captain = m.mc_side1.mc_players[m.mc_side1.mi_captainSlot[0]].mi_player;
+        const int32_t keeper = m.mc_side1.mc_players[m.mc_side1.mi_keeperSlot[0]].mi_player;
+        db_players[static_cast<size_t>(keeper)].mi_keeper = 1;
+        ASSERT_NE(getPlayerRoleIcon(keeper), getMatchPlayerRoleIcon(keeper));
+        db_matches.push_back(match.get());
+        g_watchedMatch = static_cast<int>(db_matches.size()) - 1;
+        for (const Stage& stage : stages) {
+            SCOPED_TRACE(stage.what);
+            wicketLate(stage.oversLeft, stage.newDay);
+            const CInnings& innings = current();
+            for (int32_t k = 0; k < 11; ++k)
+                ASSERT_EQ(stage.order[k], innings.mi_battingOrder[k]) << "position " << k;
+            const CBattingMarks marks = battingMarks(m, 0);
+            EXPECT_EQ(keeperFirst ? stage.line6At : stage.line7At, marks.mi_captain);
+            EXPECT_EQ(keeperFirst ? stage.line7At : stage.line6At, marks.mi_keeper);
 
-        g_scorecardMatch = &m;
-        g_scorecardPage = 11;
-        g_scorecardView = 111;
-        scorecardScreen_draw();
-        g_scorePanelView = SCOREPANEL_CARD;
-        g_viewedInnings = 0;
-        g_matchDrawLists.clear();
-        drawPanelInningsCard();
-        for (int32_t row = 0; row < 11; ++row) {
-            const int32_t player = playerAt(row);
-            const int icon = player == keeper ? getPlayerRoleIcon(player) : getMatchPlayerRoleIcon(player);
-            const bool star = player == captain;
-            EXPECT_EQ(icon, sprites.at(g_scorecardDrawList, 170, 182 + 20 * row)) << "scorecard, place " << row;
-            EXPECT_EQ(icon, sprites.at(g_matchDrawLists, 210, 196 + 20 * row)) << "card, place " << row;
-            const std::string scorecardName = textAtOr(g_scorecardDrawList, 190, 180 + 20 * row);
-            const std::string cardName = textAtOr(g_matchDrawLists, 230, 196 + 20 * row);
-            EXPECT_EQ(star, scorecardName.size() >= 2 && scorecardName.substr(scorecardName.size() - 2) == " *")
-                << "scorecard, place " << row << ": " << scorecardName;
-            EXPECT_EQ(star, cardName.size() >= 2 && cardName.substr(cardName.size() - 2) == " *")
-                << "card, place " << row << ": " << cardName;
+            g_scorecardMatch = &m;
+            g_scorecardPage = 11;
+            g_scorecardView = 111;
+            scorecardScreen_draw();
+            g_scorePanelView = SCOREPANEL_CARD;
+            g_viewedInnings = 0;
+            g_matchDrawLists.clear();
+            drawPanelInningsCard();
+            for (int32_t row = 0; row < 11; ++row) {
+                const int32_t player = playerAt(row);
+                const int icon = player == keeper ? getPlayerRoleIcon(player) : getMatchPlayerRoleIcon(player);
+                const bool star = player == captain;
+                EXPECT_EQ(icon, sprites.at(g_scorecardDrawList, 170, 182 + 20 * row)) << "scorecard, place " << row;
+                EXPECT_EQ(icon, sprites.at(g_matchDrawLists, 210, 196 + 20 * row)) << "card, place " << row;
+                const std::string scorecardName = textAtOr(g_scorecardDrawList, 190, 180 + 20 * row);
+                const std::string cardName = textAtOr(g_matchDrawLists, 230, 196 + 20 * row);
+                EXPECT_EQ(star, scorecardName.size() >= 2 && scorecardName.substr(scorecardName.size() - 2) == " *")
+                    << "scorecard, place " << row << ": " << scorecardName;
+                EXPECT_EQ(star, cardName.size() >= 2 && cardName.substr(cardName.size() - 2) == " *")
+                    << "card, place " << row << ": " << cardName;
+            }
         }
+        db_matches.pop_back();
     }
-    db_matches.pop_back();
 }
 
 }  // namespace
