@@ -417,8 +417,17 @@ void writeHtmlPlayerInfo(std::ostream& out, const CMatch& m, int links)
             << " - Player Information</caption></thead>\n"
             << "<tr><th width=150>Player</th><th width=80>BatHnd</th><th>AvBatSk</th><th>Fit</th><th>Bowl "
                "Type</th><th>BowlSk</th></tr>";
-        const int32_t captain = side.getInningsSlotA(0);
-        const int32_t keeper = side.getInningsSlotB(0);
+        // The captain and the keeper of the first innings by team-sheet
+        // slot: the batting side's marks are batting positions, read
+        // through the innings' batting order.
+        int32_t captain = side.getInningsSlotA(0);
+        int32_t keeper = side.getInningsSlotB(0);
+        const CInnings& first = m.mc_innings[0];
+        if (first.mi_battingTeam == sideId) {
+            const CBattingMarks marks = battingMarks(m, 0);
+            captain = first.mi_battingOrder[marks.mi_captain];
+            keeper = first.mi_battingOrder[marks.mi_keeper];
+        }
         for (int i = 0; i < 11; ++i) {
             if (db_players.empty())
                 break;

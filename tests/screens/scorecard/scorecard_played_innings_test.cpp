@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "gui/sprite_table.h"
 #include "screens/match/match_panels.h"
 #include "screens/scorecard/scorecard_screen.h"
+#include "stats/html_match.h"
+#include "stats/html_page.h"
 
 namespace {
 
@@ -217,6 +220,24 @@ TEST_F(ScorecardPlayedInnings, TheCaptainsAndKeepersMarksStayWithThemWhenTheOrde
         EXPECT_EQ(std::string(p.ms_initials) + " " + p.ms_surname + star,
                   textAtOr(g_matchDrawLists, 230, 196 + 20 * row));
         EXPECT_EQ(icon, sprites.at(g_matchDrawLists, 210, 196 + 20 * row));
+    }
+
+    // The web page's player information marks the same two players (an
+    // opening bowler's note may follow the mark).
+    std::ostringstream page;
+    writeHtmlPlayerInfo(page, m, 0);
+    const std::string text = page.str();
+    for (const int32_t player : cameIn) {
+        const std::string name = htmlEscape(getPlayer(player).getFullName());
+        const size_t at = text.find("<tr><td>" + name);
+        ASSERT_NE(std::string::npos, at) << name;
+        const size_t from = at + 8;
+        std::string cell = text.substr(from, text.find("</td>", from) - from);
+        if (cell.size() > 4 && cell.compare(cell.size() - 4, 4, " OB1") == 0)
+            cell.resize(cell.size() - 4);
+        if (cell.size() > 4 && cell.compare(cell.size() - 4, 4, " OB2") == 0)
+            cell.resize(cell.size() - 4);
+        EXPECT_EQ(name + (player == captain ? " *" : player == keeper ? "+" : ""), cell);
     }
 }
 
