@@ -7,15 +7,10 @@
 #include <algorithm>
 #include <string>
 
-#include "data/helpers.h"
-#include "gui/draw_list_probe.h"
-#include "gui/sprite_table.h"
 #include "match/innings_fixture.h"
-#include "match/match_day_globals.h"
 #include "match/match_texts.h"
 #include "match/match_types.h"
-#include "screens/match/match_panels.h"
-#include "screens/scorecard/scorecard_screen.h"
+#include "screens/scorecard/batting_marks_check.h"
 
 namespace {
 
@@ -103,27 +98,7 @@ TEST_F(NightwatchmanMarks, TheMarksFollowTheCaptainAndKeeperDownAndUpTheOrder)
             EXPECT_EQ(keeperFirst ? stage.line6At : stage.line7At, marks.mi_captain);
             EXPECT_EQ(keeperFirst ? stage.line7At : stage.line6At, marks.mi_keeper);
 
-            g_scorecardMatch = &m;
-            g_scorecardPage = 11;
-            g_scorecardView = 111;
-            scorecardScreen_draw();
-            g_scorePanelView = SCOREPANEL_CARD;
-            g_viewedInnings = 0;
-            g_matchDrawLists.clear();
-            drawPanelInningsCard();
-            for (int32_t row = 0; row < 11; ++row) {
-                const int32_t player = playerAt(row);
-                const int icon = player == keeper ? getPlayerRoleIcon(player) : getMatchPlayerRoleIcon(player);
-                const bool star = player == captain;
-                EXPECT_EQ(icon, sprites.at(g_scorecardDrawList, 170, 182 + 20 * row)) << "scorecard, place " << row;
-                EXPECT_EQ(icon, sprites.at(g_matchDrawLists, 210, 196 + 20 * row)) << "card, place " << row;
-                const std::string scorecardName = textAtOr(g_scorecardDrawList, 190, 180 + 20 * row);
-                const std::string cardName = textAtOr(g_matchDrawLists, 230, 196 + 20 * row);
-                EXPECT_EQ(star, scorecardName.size() >= 2 && scorecardName.substr(scorecardName.size() - 2) == " *")
-                    << "scorecard, place " << row << ": " << scorecardName;
-                EXPECT_EQ(star, cardName.size() >= 2 && cardName.substr(cardName.size() - 2) == " *")
-                    << "card, place " << row << ": " << cardName;
-            }
+            expectFirstInningsMarks(m, sprites, captain, keeper);
         }
         db_matches.pop_back();
     }

@@ -12,8 +12,7 @@
 #include "gui/draw_list_probe.h"
 #include "match/match_day_fixture.h"
 #include "people/player.h"
-#include "gui/sprite_table.h"
-#include "screens/match/match_panels.h"
+#include "screens/scorecard/batting_marks_check.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "stats/html_match.h"
 #include "stats/html_page.h"
@@ -199,28 +198,7 @@ TEST_F(ScorecardPlayedInnings, TheCaptainsAndKeepersMarksStayWithThemWhenTheOrde
     ASSERT_EQ(keeper, cameIn[2]);
     ASSERT_EQ(captain, cameIn[4]);
 
-    g_scorecardMatch = &m;
-    g_scorecardPage = 11;
-    g_scorecardView = 111;
-    scorecardScreen_draw();
-    g_scorePanelView = SCOREPANEL_CARD;
-    g_viewedInnings = 0;
-    g_matchDrawLists.clear();
-    drawPanelInningsCard();
-    for (int32_t row = 0; row < 11; ++row) {
-        SCOPED_TRACE(testing::Message() << "batting place " << row);
-        const int32_t player = playerAt(row);
-        const CPlayer& p = getPlayer(player);
-        const int icon = player == keeper ? getPlayerRoleIcon(player) : getMatchPlayerRoleIcon(player);
-        const std::string star = player == captain ? " *" : "";
-        const CDrawTextItem* scorecardName = textAt(190, 180 + 20 * row);
-        ASSERT_NE(nullptr, scorecardName);
-        EXPECT_EQ(std::string(p.getShortFullName()) + star, scorecardName->text);
-        EXPECT_EQ(icon, sprites.at(g_scorecardDrawList, 170, 182 + 20 * row));
-        EXPECT_EQ(std::string(p.ms_initials) + " " + p.ms_surname + star,
-                  textAtOr(g_matchDrawLists, 230, 196 + 20 * row));
-        EXPECT_EQ(icon, sprites.at(g_matchDrawLists, 210, 196 + 20 * row));
-    }
+    expectFirstInningsMarks(m, sprites, captain, keeper);
 
     // The web page's player information marks the same two players (an
     // opening bowler's note may follow the mark).
