@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -146,6 +147,19 @@ protected:
         scorecardScreen_draw();
     }
 
+    // A list painted on the dummy display and kept to be looked at, in
+    // $KESTROVE_SHOT_DIR when that is set.
+    void keepPicture(const CDrawList& drawn, const char* name)
+    {
+        const char* folder = std::getenv("KESTROVE_SHOT_DIR");
+        if (!folder || !*folder)
+            return;
+        clearScreen(0, 40, 30);
+        drawn.render();
+        const std::string file = std::string(folder) + "/" + name + ".bmp";
+        EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
+    }
+
     TestWorld m_world;
     std::vector<int32_t> m_clubs;
     std::vector<int> m_saved;
@@ -167,6 +181,7 @@ TEST_F(PlayedMatchTexts, TheBarChartNumbersItsOversAndTitlesItsAxes)
     matchview_currentview = INFOVIEW_MANHATTAN;
     CDrawList chart;
     buildMatchGraphs(chart);
+    keepPicture(chart, "played_bars");
 
     // The lower panel (the first innings): its numbers under slots 30 wide.
     std::vector<std::string> numbers;
@@ -250,15 +265,16 @@ TEST_F(PlayedMatchTexts, TheCardCountsItsExtrasAndMarksACutBowlersName)
     ASSERT_GE(shown.size(), 2u);
     CPlayer& cut = db_players[static_cast<size_t>(shown[0]->mi_player)];
     std::snprintf(cut.ms_initials, sizeof cut.ms_initials, "%s", "KMD");
-    std::snprintf(cut.ms_surname, sizeof cut.ms_surname, "%s", "Ranawardenapathirana");
+    std::snprintf(cut.ms_surname, sizeof cut.ms_surname, "%s", "Ranawardenapathira");
     CPlayer& whole = db_players[static_cast<size_t>(shown[1]->mi_player)];
     std::snprintf(whole.ms_initials, sizeof whole.ms_initials, "%s", "J");
     std::snprintf(whole.ms_surname, sizeof whole.ms_surname, "%s", "Li");
     drawCard(0);
+    keepPicture(g_matchDrawLists, "played_card");
     const std::string cutName = textAtOr(g_matchDrawLists, 710, 168);
     ASSERT_GE(cutName.size(), 6u) << cutName;
     EXPECT_EQ("...", cutName.substr(cutName.size() - 3)) << cutName;
-    EXPECT_EQ(0u, std::string("Ranawardenapathirana").rfind(cutName.substr(0, cutName.size() - 3), 0)) << cutName;
+    EXPECT_EQ(0u, std::string("Ranawardenapathira").rfind(cutName.substr(0, cutName.size() - 3), 0)) << cutName;
     EXPECT_LE(drawListTextWidth(4, cutName), 800 - 710) << cutName;
     EXPECT_EQ("J Li", textAtOr(g_matchDrawLists, 710, 168 + 25));
 }
