@@ -292,7 +292,9 @@ TEST_F(PlayedMatchTexts, TheNotesShowEveryNoteAndOnlyHeadingsWithNotesUnderThem)
     int headingsShown = 0;
     int partnershipNotes = 0;
     int passedAMilestone = 0;
-    for (unsigned seed = 1; seed <= 6; ++seed) {
+    // Seed 11 leaves the first innings without a note and not the chase: its
+    // heading must not reach past the chase's heading for a note to stand on.
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 11u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         CMatch& m = playToTheEnd(seed);
         ASSERT_EQ(kStateMatchOver, m.mi_state);
