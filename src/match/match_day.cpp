@@ -869,8 +869,8 @@ bool confirmNextBatsman(CMatch& m, int32_t row)
         return false;
 
     // The chosen batsman takes the next free batting position; the keeper's
-    // and captain's marks of this batting innings are swapped with the two
-    // batting lines.
+    // and captain's marks of this batting innings, batting positions, go
+    // with the two batsmen to their new places.
     CMatchSide& side = m.battingSheet();
     int32_t keeper = side.getInningsSlotB(m.mi_curInnings);
     int32_t captain = side.getInningsSlotA(m.mi_curInnings);
@@ -885,8 +885,8 @@ bool confirmNextBatsman(CMatch& m, int32_t row)
     if (j >= 0 && j != row) {
         const int32_t a = innings.mi_battingOrder[j];
         const int32_t b = innings.mi_battingOrder[row];
-        keeper = keeper == a ? b : keeper == b ? a : keeper;
-        captain = captain == a ? b : captain == b ? a : captain;
+        keeper = keeper == j ? row : keeper == row ? j : keeper;
+        captain = captain == j ? row : captain == row ? j : captain;
         innings.mi_battingOrder[j] = b;
         innings.mi_battingOrder[row] = a;
         side.setInningsSlotB(keeper, m.mi_curInnings);

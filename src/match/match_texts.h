@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // An innings' score: the header form "250/3 dec", "3/150", "180" or the card
 // form "250 for 3 dec" by total, wickets, the declaration and the Australian
@@ -18,10 +19,32 @@ std::string runsWicketsText(int32_t runs, int32_t wickets, bool australian);
 // A count and its noun, "1 ball" or "5 balls".
 std::string countText(int32_t count, const char* one, const char* many);
 
+// A bowler's figures, wickets and runs conceded: "4/30". Every view of a
+// match's bowling figures writes them so.
+std::string figuresText(int32_t wickets, int32_t runs);
+
 class CMatch;
 // The reading of the match's pitch that every report of it gives: the
 // bounce of the pitch, two higher in a twenty-over match.
 float pitchReading(const CMatch& m);
+
+// The batting positions of the captain and of the wicket-keeper of the side
+// batting in innings `slot`, 0..10: the side's captain and keeper slots for
+// that innings, which the batting order's changes (a batsman sent in out of
+// turn, a nightwatchman) keep on the positions the two bat at. The innings
+// card of the match screen, the scorecard and the match's web page mark the
+// batsmen at these positions.
+struct CBattingMarks {
+    int32_t mi_captain = 0;
+    int32_t mi_keeper = 0;
+};
+CBattingMarks battingMarks(const CMatch& m, int32_t slot);
+
+// Which of the match's event records its notes show: every note, and a
+// heading (a day's, an innings') only when a note stands under it before the
+// next heading of its kind or above (a day ends at the next day, an innings
+// at the next day or innings). The indices, in order.
+std::vector<int32_t> shownNoteRecords(const CMatch& m);
 
 struct CMatchSide;
 // A fielder's or bowler's name in a dismissal: his surname, with his

@@ -112,23 +112,25 @@ void scoreRuns(CMatch& m, int32_t runs)
 
 // A nightwatchman late in the day: the eighth batsman moves up to come in
 // next, the batsmen in between move one place down, and the captain's and
-// keeper's slots follow them. w is the wickets fallen with this one.
+// keeper's slots (batting positions) follow them. w is the wickets fallen
+// with this one.
 void sendNightwatchman(CMatch& m, CInnings& innings, int32_t wickets)
 {
+    constexpr int32_t kNightwatchmanPosition = 7;
     m.mb_nightwatchmanUsed = 1;
     const int32_t slot = currentSlot(m);
-    const int32_t nightwatchman = innings.mi_battingOrder[7];
+    const int32_t nightwatchman = innings.mi_battingOrder[kNightwatchmanPosition];
     CMatchSide& side = m.battingSheet();
 
     int32_t captain = side.getInningsSlotA(slot);
     int32_t keeper = side.getInningsSlotB(slot);
     bool captainMoved = false;
     bool keeperMoved = false;
-    if (captain == nightwatchman) {
+    if (captain == kNightwatchmanPosition) {
         side.setInningsSlotA(wickets + 1, slot);
         captainMoved = true;
     }
-    if (keeper == nightwatchman) {
+    if (keeper == kNightwatchmanPosition) {
         side.setInningsSlotB(wickets + 1, slot);
         keeperMoved = true;
     }

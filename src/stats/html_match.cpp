@@ -8,6 +8,7 @@
 #include "competitions/competition.h"
 #include "data/tables.h"
 #include "match/match.h"
+#include "match/match_texts.h"
 #include "people/player.h"
 #include "platform/log.h"
 #include "stats/html_page.h"
@@ -234,9 +235,9 @@ void writeDismissal(const CBattingRecord& line, const CInnings& in, std::ostream
 void writeInningsCard(const CMatch& m, int slot, std::ostream& out, int links)
 {
     const CInnings& in = m.mc_innings[slot];
-    const CMatchSide& sheet = m.sheetOf(in.mi_battingTeam);
-    const int32_t captain = sheet.getInningsSlotA(slot);
-    const int32_t keeper = sheet.getInningsSlotB(slot);
+    const CBattingMarks marks = battingMarks(m, slot);
+    const int32_t captain = marks.mi_captain;
+    const int32_t keeper = marks.mi_keeper;
 
     out << "<table width=1000>\n" << "<tr><th colspan = 2>";
     if (links != 0)
@@ -416,8 +417,17 @@ void writeHtmlPlayerInfo(std::ostream& out, const CMatch& m, int links)
             << " - Player Information</caption></thead>\n"
             << "<tr><th width=150>Player</th><th width=80>BatHnd</th><th>AvBatSk</th><th>Fit</th><th>Bowl "
                "Type</th><th>BowlSk</th></tr>";
-        const int32_t captain = side.getInningsSlotA(0);
-        const int32_t keeper = side.getInningsSlotB(0);
+        // The captain and the keeper of the first innings by team-sheet
+        // slot: the batting side's marks are batting positions, read
+        // through the innings' batting order.
+        int32_t captain = side.getInningsSlotA(0);
+        int32_t keeper = side.getInningsSlotB(0);
+        const CInnings& first = m.mc_innings[0];
+        if (first.mi_battingTeam == sideId) {
+            const CBattingMarks marks = battingMarks(m, 0);
+            captain = first.mi_battingOrder[marks.mi_captain];
+            keeper = first.mi_battingOrder[marks.mi_keeper];
+        }
         for (int i = 0; i < 11; ++i) {
             if (db_players.empty())
                 break;
@@ -537,7 +547,9 @@ void writeHtmlSessionStats(const CMatch& m, std::ostream& out)
 void writeHtmlStatNotes(const CMatch& m, std::ostream& out)
 {
     out << "<table><tr><th width = 1000>Statistical Notes</th></tr>";
-    for (const CMatchEvent& e : m.mvo_events) {
+    // A heading with no note under it is passed over.
+    for (const int32_t shown : shownNoteRecords(m)) {
+        const CMatchEvent& e = m.mvo_events[static_cast<size_t>(shown)];
         out << "<tr><td>";
         if (e.mi_kind == 3001)
             out << "</td></tr><tr><td><br><b>\n";

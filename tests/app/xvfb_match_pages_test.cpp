@@ -1,7 +1,8 @@
 // The pages of a user's match under a virtual display, photographed for the
 // eye: the saved match-day career's squad list on the team sheet, the Fall
-// of Wicket messages of the match, the match screen's worm and runs chart at
-// the break between the innings, and the scorecard's Over by Over and Match
+// of Wicket messages of the match, the match screen's worm, runs chart, bars
+// of each over's runs and detailed card at the break between the innings,
+// the bars again at the end, and the scorecard's Over by Over and Match
 // Notes pages once the day is over; and the squad list and pool of a Sri
 // Lanka career. The pictures are kept in $KESTROVE_SHOT_DIR/<run name> when
 // that is set.
@@ -62,9 +63,26 @@ pause 1
 click 611 $((490 + 20 * 7 + 10))
 pause 1
 shot match_cumulative
+# The bars of the first innings, grown to their height (half a second), and
+# the detailed card of the first innings (its spot on the header, 358, 97).
+click 611 475
+pause 1
+click 611 $((490 + 20 * 5 + 10))
+wait_log 'Match screen: information view 5020'
+pause 1
+shot match_bars
+until_logged 'Match screen: score panel view 1 of innings 0' 3 20 click 358 97 || fail 'the first innings card'
+shot match_card
 click 940 745
 wait_log 'the next innings begins'
 play_until 1044
+# The bars of both innings at the end of the match.
+click 611 475
+pause 1
+click 611 $((490 + 20 * 5 + 10))
+wait_log_count 'Match screen: information view 5020' 2
+pause 1
+shot match_bars_end
 click 940 745
 wait_log 'Screen 115' 300
 shot scorecard
@@ -86,7 +104,8 @@ TEST_F(XvfbMatchPages, ThePagesOfAUsersMatchArePhotographed)
     ASSERT_NO_FATAL_FAILURE(play("match_pages", kMatchPages, 500));
     const xvfb::Run& run = day.run;
     EXPECT_EQ(0, run.exitStatus) << day.tail();
-    for (const char* name : {"squad_list", "fow_1", "match_worm", "match_cumulative", "over_by_over", "match_notes"})
+    for (const char* name : {"squad_list", "fow_1", "match_worm", "match_cumulative", "match_bars", "match_card",
+                             "match_bars_end", "over_by_over", "match_notes"})
         EXPECT_TRUE(fs::exists(run.shots / (std::string(name) + ".png")) ||
                     fs::exists(run.shots / (std::string(name) + ".xwd")))
             << name;

@@ -4,8 +4,10 @@
 // use of the page. Rewrite the golden files with KESTROVE_UPDATE_GOLDEN=1.
 
 #include "kestrove_test_paths.h"
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 
 #include "html_world.h"
@@ -147,11 +149,20 @@ protected:
         light.mi_hour = 9;
         light.mi_minute = 5;
         m.mvo_stoppages.push_back(light);
+        // The notes: the first innings' heading with no note under it (left
+        // out), the chase's with its opener's fifty.
         CMatchEvent heading;
         heading.mi_kind = 3002;
         heading.mi_values[0] = -1;
         heading.mi_values[1] = kClubA;
         m.mvo_events.push_back(heading);
+        heading.mi_values[1] = kClubB;
+        m.mvo_events.push_back(heading);
+        CMatchEvent fifty;
+        fifty.mi_kind = 3005;
+        const int32_t values[6] = {31, 50, 26, 31, 8, 0};
+        std::copy(std::begin(values), std::end(values), fifty.mi_values);
+        m.mvo_events.push_back(fifty);
         return m;
     }
 
@@ -219,9 +230,24 @@ protected:
         s.mi_runs = 95;
         s.mi_wickets = 3;
         s.mi_balls = 178;
+        // The notes: the second day with the follow-on's heading and its
+        // first new ball under them; the third day, with nothing under it,
+        // left out.
         CMatchEvent day;
         day.mi_kind = 3001;
         day.mi_values[0] = 2;
+        m.mvo_events.push_back(day);
+        CMatchEvent heading;
+        heading.mi_kind = 3002;
+        heading.mi_values[0] = 3;
+        heading.mi_values[1] = kClubB;
+        m.mvo_events.push_back(heading);
+        CMatchEvent newBall;
+        newBall.mi_kind = 3006;
+        const int32_t values[9] = {kClubB, 1, 1, 1, 2, 12, 1, 13, 0};
+        std::copy(std::begin(values), std::end(values), newBall.mi_values);
+        m.mvo_events.push_back(newBall);
+        day.mi_values[0] = 3;
         m.mvo_events.push_back(day);
         return m;
     }

@@ -1,5 +1,5 @@
 // Pictures the asset maker draws that a player has to read at a glance: the
-// wicket tile beside the chance tile, and the fielding circle on the ground.
+// marks over a ball's picture, and the fielding circle on the ground.
 
 #include <gtest/gtest.h>
 
@@ -31,54 +31,47 @@ Pixel pixelAt(SDL_Surface* s, int x, int y)
     return {r, g, b};
 }
 
-// Shares of a tile's inner pixels: red ones (strong red, little green) and
-// orange ones (strong red and middling green).
-struct Shares {
-    double red = 0, orange = 0;
-};
-
-Shares tileShares(const char* file)
+bool isKey(const Pixel& p)
 {
-    Shares out;
-    SDL_Surface* s = SDL_LoadBMP(file);
-    EXPECT_NE(nullptr, s) << file;
-    if (!s)
-        return out;
-    int n = 0;
-    for (int y = 4; y < s->h - 4; ++y)
-        for (int x = 4; x < s->w - 4; ++x) {
-            const Pixel p = pixelAt(s, x, y);
-            ++n;
-            out.red += p.r > 140 && p.g < 70 && p.b < 70;
-            out.orange += p.r > 170 && p.g > 90 && p.g < 150 && p.b < 60;
-        }
-    SDL_FreeSurface(s);
-    out.red /= n;
-    out.orange /= n;
-    return out;
+    return p.r == 255 && p.g == 0 && p.b == 255;
 }
 
-TEST(AssetMakerPictures, TheWicketTileIsRedAndUnlikeTheOrangeChanceTile)
+// The marks of a ball's replay are drawn over the ball's own picture, two
+// pixels right and down (the Recent Overs grid, the Recent Balls list, the
+// scorecard's ball by ball): each is see-through but for a badge in the
+// picture's top right corner, so the ball's label (its runs, how the batsman
+// was out) still reads under it. The celebration's badge is gold, the
+// chance's orange.
+TEST(AssetMakerPictures, TheReplayMarksLeaveTheBallsPictureReadable)
 {
-    const Shares wicket = tileShares("graphics/tiles/outcomes/CEL.bmp");
-    const Shares chance = tileShares("graphics/tiles/outcomes/CHA.bmp");
-    EXPECT_GT(wicket.red, 0.5);
-    EXPECT_LT(wicket.orange, 0.05);
-    EXPECT_GT(chance.orange, 0.5);
-    // The stumps: light upright bars across the middle of the wicket tile.
-    SDL_Surface* s = SDL_LoadBMP("graphics/tiles/outcomes/CEL.bmp");
-    ASSERT_NE(nullptr, s);
-    int lightColumns = 0;
-    for (int x = 4; x < s->w - 4; ++x) {
-        int light = 0;
-        for (int y = 12; y < 26; ++y) {
-            const Pixel p = pixelAt(s, x, y);
-            light += p.r > 200 && p.g > 200 && p.b > 170;
-        }
-        lightColumns += light >= 12;
+    struct Mark {
+        const char* file;
+        bool gold;
+    } const marks[] = {{"graphics/tiles/outcomes/CEL.bmp", true}, {"graphics/tiles/outcomes/CHA.bmp", false}};
+    for (const Mark& mark : marks) {
+        SCOPED_TRACE(mark.file);
+        SDL_Surface* s = SDL_LoadBMP(mark.file);
+        ASSERT_NE(nullptr, s);
+        int badge = 0;
+        int gold = 0;
+        int orange = 0;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                const Pixel p = pixelAt(s, x, y);
+                if (isKey(p))
+                    continue;
+                // On the ball's picture (from -2, -2) the badge keeps to the
+                // corner above and right of the middle, where the label is.
+                EXPECT_TRUE(x + 2 >= 20 && y + 2 <= 11) << x << "," << y;
+                ++badge;
+                gold += p.r > 200 && p.g > 170 && p.b < 80;
+                orange += p.r > 190 && p.g > 80 && p.g < 140 && p.b < 60;
+            }
+        SDL_FreeSurface(s);
+        EXPECT_GE(badge, 20) << "a badge to be seen";
+        EXPECT_GT(mark.gold ? gold : orange, badge / 2);
+        EXPECT_EQ(0, mark.gold ? orange : gold);
     }
-    SDL_FreeSurface(s);
-    EXPECT_GE(lightColumns, 6);
 }
 
 TEST(AssetMakerPictures, TheFieldingCircleIsDrawnBetweenTheRingAndTheDeepPositions)

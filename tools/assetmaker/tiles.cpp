@@ -69,7 +69,6 @@ void makeOutcome(const std::string& path, const std::string& base)
         {"RUN4", "4", {30, 90, 180}},  {"RUN5", "5", kField},  {"RUN6", "6", {120, 50, 160}}, {"runnb", "NB", {200, 120, 20}},
         {"runwlbw", "LBW", kRed},      {"runwb", "B", kRed},   {"runwct", "CT", kRed},      {"runwide", "WD", {200, 120, 20}},
         {"runbye", "BY", {60, 120, 120}}, {"runst", "ST", kRed}, {"runruno", "RO", kRed},
-        {"CHA", "?", {200, 120, 20}},
     };
     if (startsWith(base, "outline")) {
         SDL_Surface* s = newCanvas(32, 32, kMagenta);
@@ -79,14 +78,16 @@ void makeOutcome(const std::string& path, const std::string& base)
         emit(s, path);
         return;
     }
-    if (base == "CEL") {
-        // A wicket: a red tile with three stumps and a bail flying off, so
-        // it reads apart from the orange "?" of a chance at a glance.
-        SDL_Surface* s = tile(32, 32, kRed, kCream);
-        for (int x : {10, 15, 20})
-            box(s, x, 11, x + 2, 26, kCream);
-        box(s, 9, 9, 16, 10, kCream);
-        line(s, 19, 7, 24, 4, kCream, 2);
+    if (base == "CEL" || base == "CHA") {
+        // The marks of a ball's replay, drawn two pixels right of and below
+        // the ball's own picture: a badge in its top right corner, clear of
+        // the picture's label, the rest see-through, so that the ball reads
+        // as what it was (its runs, or how the batsman was out). A wicket's
+        // celebration is a gold badge, a chance or an appeal survived an
+        // orange one.
+        SDL_Surface* s = newCanvas(32, 32, kMagenta);
+        disc(s, 25, 3, 4, kCream);
+        disc(s, 25, 3, 3, base == "CEL" ? Rgb{240, 200, 30} : Rgb{220, 110, 20});
         emit(s, path);
         return;
     }

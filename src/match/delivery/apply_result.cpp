@@ -229,7 +229,10 @@ bool announcePartnership(CMatch& m, CInnings& innings, bool viewed)
         return false;
     const int32_t milestone = 50 * (k + 1);
     p.mi_lastMilestone = milestone;
-    m.recordEvent(kPartnershipEvent, wickets + 1, milestone, p.mi_ballsA + p.mi_ballsB, p.mi_batsmanA, p.mi_runsA,
+    // The note gives the partnership's runs as they stand, the parts after
+    // them adding to it: the ball that passed the milestone may have gone
+    // beyond it.
+    m.recordEvent(kPartnershipEvent, wickets + 1, p.getRuns(), p.mi_ballsA + p.mi_ballsB, p.mi_batsmanA, p.mi_runsA,
                   p.mi_batsmanB, p.mi_runsB, p.mi_extras, 0, 0);
     if (viewed) {
         char line[kCommentaryLineSize];

@@ -115,6 +115,7 @@ void chooseInfoView(int32_t itemId, bool& redraw)
     if (!infoViewOfItem(itemId, choice))
         return;
     matchview_currentview = choice.mi_view;
+    logMessage("Match screen: information view %d", choice.mi_view);
     showBar(choice.mb_scrollBar);
     if (choice.mb_restartGraphs)
         g_graphGrowthTicks = 0;
@@ -459,7 +460,11 @@ bool handlePanelControls(bool upPressed, bool downPressed)
         if (takeClick(g_bowlPlanSpots[k]))
             openBowlPlanEditorFromSpot(k);
 
-    // Innings spots, the view button and "Conditions".
+    // Innings spots, the view button and "Conditions"; each choice is logged.
+    const auto viewChosen = [&redraw] {
+        logMessage("Match screen: score panel view %d of innings %d", g_scorePanelView, g_viewedInnings);
+        redraw = true;
+    };
     for (int k = 0; k < 4; ++k) {
         if (!takeClick(g_inningsSpots[k]))
             continue;
@@ -467,7 +472,7 @@ bool handlePanelControls(bool upPressed, bool downPressed)
         g_scorePanelView = SCOREPANEL_CARD;
         setViewCaption(false);
         layoutScoreRowSpots();
-        redraw = true;
+        viewChosen();
     }
     if (takeClick(g_viewModeButton)) {
         const bool toScoreboard = g_scorePanelView != SCOREPANEL_SCOREBOARD;
@@ -475,13 +480,13 @@ bool handlePanelControls(bool upPressed, bool downPressed)
         setViewCaption(toScoreboard);
         g_viewedInnings = m->mi_curInnings;
         layoutScoreRowSpots();
-        redraw = true;
+        viewChosen();
     }
     if (takeClick(g_conditionsButton)) {
         g_viewedInnings = m->mi_curInnings;
         g_scorePanelView = SCOREPANEL_PITCH;
         layoutScoreRowSpots();
-        redraw = true;
+        viewChosen();
     }
 
     if (redraw) {

@@ -6,12 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include <SDL/SDL_ttf.h>
-
 #include "app/application.h"
 #include "data/helpers.h"
 #include "gui/buttons.h"
 #include "gui/lists.h"
+#include "match/match_texts.h"
 #include "match/match_types.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/panel_common.h"
@@ -25,25 +24,17 @@ namespace {
 constexpr int kBowlerNameRight = 800;
 
 // The player's name as wide as the font code allows: initials and surname,
-// else the surname, else as much of the surname as fits. Without the fonts
-// the whole name.
+// else the surname, else as much of the surname as fits with "..." after
+// it. Without the fonts the whole name.
 std::string nameWithin(const CPlayer& p, int font, int width)
 {
     const std::string surname(p.ms_surname, strnlen(p.ms_surname, sizeof p.ms_surname));
     const std::string full = std::string(p.ms_initials, strnlen(p.ms_initials, sizeof p.ms_initials)) + " " + surname;
-    const int slot = drawListFontSlot(font);
-    TTF_Font* f = g_application && slot >= 0 ? g_application->map_fonts[slot] : nullptr;
-    const auto fits = [f, width](const std::string& text) {
-        int w = 0;
-        int h = 0;
-        return TTF_SizeText(f, text.c_str(), &w, &h) == 0 && w <= width;
-    };
-    if (!f || fits(full))
+    if (drawListTextWidth(font, full) <= width)
         return full;
-    std::string cut = surname;
-    while (!cut.empty() && !fits(cut))
-        cut.pop_back();
-    return cut;
+    if (drawListTextWidth(font, surname) <= width)
+        return surname;
+    return fitDrawListText(font, surname, width);
 }
 
 void caption(const CMatch& m, int s)
@@ -73,9 +64,7 @@ void caption(const CMatch& m, int s)
 void battingRows(const CMatch& m, int s)
 {
     const CInnings& innings = m.mc_innings[s];
-    const CMatchSide& side = innings.mi_battingTeam == m.mi_team1 ? m.mc_side1 : m.mc_side2;
-    const int32_t keeper = side.getInningsSlotB(s);
-    const int32_t captain = side.getInningsSlotA(m.mi_curInnings);
+    const CBattingMarks marks = battingMarks(m, s);
     for (int j = 0; j <= 10; ++j) {
         const int y = 194 + 20 * j;
         darkPanel(203, y, 358, y + 19);
@@ -94,10 +83,10 @@ void battingRows(const CMatch& m, int s)
             rowColour = kLightGrey;
         }
         const int32_t player = checkPlayerIndex(line.mi_player);
-        list().addSprite(spriteAt(slot == keeper ? getPlayerRoleIcon(player) : getMatchPlayerRoleIcon(player)), 210,
-                         y + 2);
+        list().addSprite(spriteAt(j == marks.mi_keeper ? getPlayerRoleIcon(player) : getMatchPlayerRoleIcon(player)),
+                         210, y + 2);
         const CPlayer& p = playerOf(line.mi_player);
-        if (slot == captain)
+        if (j == marks.mi_captain)
             list().addText(230, y + 2, kLeft, rowColour, 4, "%s %s *", p.ms_initials, p.ms_surname);
         else
             list().addText(230, y + 2, kLeft, rowColour, 4, "%s %s", p.ms_initials, p.ms_surname);
@@ -120,10 +109,11 @@ void totalLine(const CInnings& innings)
     int32_t extras = 0;
     for (int32_t e : innings.mi_extras)
         extras += e;
+    const std::string counted = countText(extras, "extra", "extras");
     if (b % 6 != 0)
-        list().addText(230, 422, kLeft, kWhite, 1, "Total (after %d.%d overs, %d extras)", b / 6, b % 6, extras);
+        list().addText(230, 422, kLeft, kWhite, 1, "Total (after %d.%d overs, %s)", b / 6, b % 6, counted.c_str());
     else
-        list().addText(230, 422, kLeft, kWhite, 1, "Total (after %d overs, %d extras)", b / 6, extras);
+        list().addText(230, 422, kLeft, kWhite, 1, "Total (after %d overs, %s)", b / 6, counted.c_str());
 }
 
 void bowlingRows(const CMatch& m, int s)

@@ -302,7 +302,7 @@ void drawBowlerDetail()
     panel(980, 288, 1006, 648);
     panel(835, 163, 1010, 200);
     list.addText(611, 160, ALIGN_CENTRE, kWhite, 2, "%s", scorecardName(bowler).c_str());
-    list.addText(922, 160, ALIGN_CENTRE, kWhite, 2, "%d/%d", line.mi_wickets, line.mi_runs);
+    list.addText(922, 160, ALIGN_CENTRE, kWhite, 2, "%s", figuresText(line.mi_wickets, line.mi_runs).c_str());
     list.addText(230, 165, ALIGN_LEFT, kYellow, 1, "Overs Bowled:");
     list.addText(230, 185, ALIGN_LEFT, kYellow, 1, "Maidens:");
     list.addText(230, 205, ALIGN_LEFT, kYellow, 1, "Economy:");

@@ -106,7 +106,7 @@ void topPerformerRow(const CInnings& in, int k, int y, bool multiDay)
             const int icon = multiDay ? getMatchPlayerRoleIcon(player) : getPlayerRoleIcon(player);
             list.addSprite(spriteAt(icon), 667, y + d);
             list.addText(687, y, ALIGN_LEFT, kWhite, 1, "%s", scorecardName(line.mi_player).c_str());
-            list.addText(985, y, ALIGN_RIGHT, kWhite, 1, "%d/%d", line.mi_wickets, line.mi_runs);
+            list.addText(985, y, ALIGN_RIGHT, kWhite, 1, "%s", figuresText(line.mi_wickets, line.mi_runs).c_str());
         }
     }
 }
@@ -151,9 +151,14 @@ void drawMatchNotes(const CMatch& m)
 {
     CDrawList& list = g_scorecardDrawList;
     box(167, 150, 1019, 715);
-    const int records = static_cast<int>(m.mvo_events.size());
+    // A heading with no note under it is passed over.
+    const std::vector<int32_t> shown = shownNoteRecords(m);
+    const int records = static_cast<int>(shown.size());
     for (int i = 0; i < records && i < 28; ++i) {
-        const CMatchEvent* e = m.getEventRecord(g_scorecardScroll + i);
+        const int row = g_scorecardScroll + i;
+        if (row < 0 || row >= records)
+            continue;
+        const CMatchEvent* e = m.getEventRecord(shown[static_cast<size_t>(row)]);
         if (e == nullptr)
             continue;
         const int y = 150 + 20 * i;
@@ -173,9 +178,9 @@ void drawBattingCard(const CMatch& m, const CInnings& in, int slot)
     const char* const names[6] = {"R", "B", "M", "4s", "6s", "SR"};
     for (int k = 0; k < 6; ++k)
         list.addText(heads[k], 160, ALIGN_RIGHT, kHeading, 4, "%s", names[k]);
-    const CMatchSide& sheet = m.sheetOf(in.mi_battingTeam);
-    const int32_t captain = sheet.getInningsSlotA(slot);
-    const int32_t keeper = sheet.getInningsSlotB(slot);
+    const CBattingMarks marks = battingMarks(m, slot);
+    const int32_t captain = marks.mi_captain;
+    const int32_t keeper = marks.mi_keeper;
     for (int c = 0; c < 11; ++c) {
         const int y = 180 + 20 * c;
         box(167, y - 2, 386, y + 17);

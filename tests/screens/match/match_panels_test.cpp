@@ -763,7 +763,9 @@ TEST_F(MatchPanels, InningsCardBowlerScrollAndUnstartedInnings)
 
 // A batsman chosen out of order moves the batting side's keeper mark for
 // that innings alone; once the next innings is under way the earlier card
-// still puts the keeper's picture where its own innings' mark says.
+// still puts the keeper's picture where its own innings' mark says: on the
+// keeper (line 5), now batting at position 2, not on the batsman of line 2
+// who went down to position 5.
 TEST_F(MatchPanels, InningsCardKeeperMarkIsTheViewedInningsOwn)
 {
     CMatch& m = liveMatch();
@@ -794,7 +796,7 @@ TEST_F(MatchPanels, InningsCardKeeperMarkIsTheViewedInningsOwn)
     for (int j = 0; j <= 10; ++j) {
         const int32_t line = first.mi_battingOrder[j];
         const int32_t player = first.mc_batting[line].mi_player;
-        const int expected = line == 2 ? getPlayerRoleIcon(player) : getMatchPlayerRoleIcon(player);
+        const int expected = line == 5 ? getPlayerRoleIcon(player) : getMatchPlayerRoleIcon(player);
         int shown = -1;
         for (const auto& [x, picture] : frontAt(196 + 20 * j))
             if (x == 210)

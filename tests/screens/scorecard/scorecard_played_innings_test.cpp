@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,10 @@
 #include "gui/draw_list_probe.h"
 #include "match/match_day_fixture.h"
 #include "people/player.h"
+#include "screens/scorecard/batting_marks_check.h"
 #include "screens/scorecard/scorecard_screen.h"
+#include "stats/html_match.h"
+#include "stats/html_page.h"
 
 namespace {
 
@@ -25,7 +29,8 @@ protected:
     void SetUp() override
     {
         MatchDayFixture::SetUp();
-        m_savedPage = {g_scorecardPage, g_scorecardView, g_scorecardInnings, g_scorecardLine};
+        m_savedPage = {g_scorecardPage, g_scorecardView, g_scorecardInnings, g_scorecardLine, g_scorePanelView,
+                       g_viewedInnings};
     }
 
     void TearDown() override
@@ -36,10 +41,13 @@ protected:
         g_scorecardView = m_savedPage[1];
         g_scorecardInnings = m_savedPage[2];
         g_scorecardLine = m_savedPage[3];
+        g_scorePanelView = m_savedPage[4];
+        g_viewedInnings = m_savedPage[5];
+        g_matchDrawLists.clear();
         MatchDayFixture::TearDown();
     }
 
-    std::array<int, 4> m_savedPage = {};
+    std::array<int, 6> m_savedPage = {};
 
     // Plays the watched match in the fastest mode until `done` holds or the
     // first innings ends, dismissing every message; each time the user is
@@ -47,6 +55,19 @@ protected:
     // the one offered), and his player joins `cameIn`.
     template <class Done>
     void playFirstInnings(CMatch& m, std::vector<int32_t>& cameIn, Done done)
+    {
+        playFirstInnings(m, cameIn, done, [](const CPlayerChoice& choice) {
+            int32_t row = -1;
+            for (int32_t r = 10; r >= 0 && row < 0; --r)
+                if (choice.mb_enabled[r])
+                    row = r;
+            return row;
+        });
+    }
+    // The same with the user's `choose` (the choice offered, to the row he
+    // sends in).
+    template <class Done, class Choose>
+    void playFirstInnings(CMatch& m, std::vector<int32_t>& cameIn, Done done, Choose choose)
     {
         MatchScreenSeam& seam = matchScreenSeam();
         seam.m_playMode = PLAYMODE_AUTO_MANIC;
@@ -60,10 +81,7 @@ protected:
                 dismissMatchMessage();
                 if (seam.m_choicesOpened.size() == choices || seam.m_choice.mi_mode != SELECT_NEXT_BATSMAN)
                     continue;
-                int32_t row = -1;
-                for (int32_t r = 10; r >= 0 && row < 0; --r)
-                    if (seam.m_choice.mb_enabled[r])
-                        row = r;
+                const int32_t row = choose(seam.m_choice);
                 ASSERT_GE(row, 0);
                 const int32_t player = innings.mc_batting[innings.mi_battingOrder[row]].mi_player;
                 ASSERT_TRUE(confirmNextBatsman(m, row));
@@ -132,6 +150,72 @@ TEST_F(ScorecardPlayedInnings, BattingCardRowsFollowTheOrderTheBatsmenCameIn)
         const CDrawTextItem* name = textAt(611, 160);
         ASSERT_NE(nullptr, name) << "batting place " << k;
         EXPECT_EQ(getPlayer(cameIn[k]).getFullName(), name->text) << "batting place " << k;
+    }
+}
+
+// The captain's star and the keeper's picture of an innings the user batted,
+// sending the keeper in out of turn, then the batsman the keeper put back
+// (the captain going back in his place), then the captain: seen once the
+// chase is under way, the scorecard's card and the match screen's card mark
+// the rows of those two players and no other.
+TEST_F(ScorecardPlayedInnings, TheCaptainsAndKeepersMarksStayWithThemWhenTheOrderChanges)
+{
+    SpriteTable sprites(kSpriteListSize);
+    addMatch(0, 1);
+    CMatch& m = readyUserMatch(1);   // the user bats
+    CInnings& innings = m.mc_innings[0];
+    const CMatchSide& side = m.sheetOf(innings.mi_battingTeam);
+    const int32_t keeper = side.mc_players[side.getInningsSlotB(0)].mi_player;
+    const int32_t captain = side.mc_players[side.getInningsSlotA(0)].mi_player;
+    ASSERT_NE(keeper, captain);
+    ASSERT_NE(getPlayerRoleIcon(keeper), getMatchPlayerRoleIcon(keeper)) << "the keeper's picture tells him apart";
+    const auto playerAt = [&innings](int32_t row) { return innings.mc_batting[innings.mi_battingOrder[row]].mi_player; };
+
+    // The user's choices: the keeper, the batsman he put back, the captain;
+    // then the batsman offered.
+    std::vector<int32_t> wanted = {keeper};
+    const auto choose = [&](const CPlayerChoice& choice) {
+        int32_t next = -1;
+        for (int32_t r = 0; r <= 10 && next < 0; ++r)
+            if (choice.mb_enabled[r])
+                next = r;
+        if (wanted.empty())
+            return next;
+        const int32_t player = wanted.front();
+        wanted.erase(wanted.begin());
+        for (int32_t r = next; r >= 0 && r <= 10; ++r)
+            if (choice.mb_enabled[r] && playerAt(r) == player) {
+                if (player == keeper)
+                    wanted = {playerAt(next), captain};
+                return r;
+            }
+        return next;
+    };
+    std::vector<int32_t> cameIn = {playerAt(0), playerAt(1)};
+    ASSERT_NO_FATAL_FAILURE(playFirstInnings(m, cameIn, [] { return false; }, choose));
+    ASSERT_EQ(1, m.mi_curInnings) << "the chase is under way";
+    ASSERT_GE(cameIn.size(), 5u);
+    ASSERT_EQ(keeper, cameIn[2]);
+    ASSERT_EQ(captain, cameIn[4]);
+
+    expectFirstInningsMarks(m, sprites, captain, keeper);
+
+    // The web page's player information marks the same two players (an
+    // opening bowler's note may follow the mark).
+    std::ostringstream page;
+    writeHtmlPlayerInfo(page, m, 0);
+    const std::string text = page.str();
+    for (const int32_t player : cameIn) {
+        const std::string name = htmlEscape(getPlayer(player).getFullName());
+        const size_t at = text.find("<tr><td>" + name);
+        ASSERT_NE(std::string::npos, at) << name;
+        const size_t from = at + 8;
+        std::string cell = text.substr(from, text.find("</td>", from) - from);
+        if (cell.size() > 4 && cell.compare(cell.size() - 4, 4, " OB1") == 0)
+            cell.resize(cell.size() - 4);
+        if (cell.size() > 4 && cell.compare(cell.size() - 4, 4, " OB2") == 0)
+            cell.resize(cell.size() - 4);
+        EXPECT_EQ(name + (player == captain ? " *" : player == keeper ? "+" : ""), cell);
     }
 }
 
