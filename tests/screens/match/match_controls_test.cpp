@@ -243,9 +243,14 @@ TEST_F(MatchControlsTest, ClickingTheBowlerOfTheLastOverSaysWhy)
     EXPECT_EQ(0, g_playerSelectBoxes[last]->mb_checked);
     const CMatchSide& fielding = m.sheetOf(m.currentInnings().mi_fieldingTeam);
     const CPlayer& bowler = getPlayer(fielding.mc_players[last].mi_player);
-    const std::string why = std::string(bowler.ms_initials) + " " + bowler.ms_surname + " bowled the last over";
     CDrawList content;
     buildPlayerSelectContent(content, m, g_playerSelectDialog->mi_x, g_playerSelectDialog->mi_y);
+    // The reason names him as his row does (the row with his end's mark);
+    // the list has the room for the first names of this world's side.
+    const std::string name = std::string(bowler.ms_firstName) + " " + bowler.ms_surname;
+    const std::string mark = last == m.mi_endBowler1 ? " (B1)" : " (B2)";
+    EXPECT_EQ(name + mark, textAtOr(content, g_playerSelectDialog->mi_x + 60, g_playerSelectDialog->mi_y + 92 + 25 * last));
+    const std::string why = name + " bowled the last over";
     EXPECT_TRUE(hasText(content, why.c_str())) << why;
     paintScreen("select_new_bowler_last_over");
 

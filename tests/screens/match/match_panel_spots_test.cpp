@@ -272,11 +272,13 @@ TEST_F(PanelSpotsTest, TheBattingSpotsNameTheirOwnBatsmanAndBowler)
     const CDrawTextItem* lower = textAt(g_matchDrawLists, 10, 313);
     ASSERT_NE(nullptr, upper);
     ASSERT_NE(nullptr, lower);
-    EXPECT_EQ(std::string(pa.getFullName()), upper->text);
+    // The three names in one form: these fit with their first names.
+    const CPlayer& pc = getPlayer(checkPlayerNumber(innings.mc_bowling[on].mi_player));
+    EXPECT_EQ(std::string(pa.ms_firstName) + " " + pa.ms_surname, upper->text);
     EXPECT_EQ(2, upper->colour);
-    EXPECT_EQ(std::string(pb.ms_initials) + " " + pb.ms_surname, lower->text);
+    EXPECT_EQ(std::string(pb.ms_firstName) + " " + pb.ms_surname, lower->text);
     EXPECT_EQ(7, lower->colour);
-    EXPECT_EQ(shortPlayerName(innings.mc_bowling[on].mi_player), textAtOr(g_matchDrawLists, 10, 527));
+    EXPECT_EQ(std::string(pc.ms_firstName) + " " + pc.ms_surname, textAtOr(g_matchDrawLists, 10, 527));
 
     const struct {
         int spot;

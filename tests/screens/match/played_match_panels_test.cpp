@@ -30,6 +30,7 @@
 #include "gui/lists.h"
 #include "gui/picture_files.h"
 #include "gui/shell_fixture.h"
+#include "match/bowl_plan.h"
 #include "match/flow.h"
 #include "gui/sprite.h"
 #include "app/match_view.h"
@@ -544,26 +545,37 @@ TEST_F(PlayedMatchPanels, EveryConditionsLineEndsInsideThePanel)
     }
 }
 
-// The two plan headings of the bowling panel name their batsmen in one
-// form, measured in our font: the initials go for both when either is too
-// wide with them, then "Bowl" for both, and the surname stays whole.
+// The two plan headings of the bowling panel read "Bowl plan to" and name
+// their batsmen in one form, measured in our font: initials and surname
+// when both fit, else both surnames, a surname too wide even so cut; each
+// keeps two spaces clear of its plan count, here the widest the bowler's
+// table can show. Painted to be looked at ($KESTROVE_PANELS_BMP_DIR).
 TEST_F(PlayedMatchPanels, ThePlanHeadingsNameBothBatsmenInOneForm)
 {
     CMatch* m = playIntoTheChase();
     ASSERT_NE(nullptr, m);
-    const CInnings& chase = m->mc_innings[1];
+    CInnings& chase = m->mc_innings[1];
+    ASSERT_TRUE(isSlot(m->mi_bowler));
+    CMatchSide& fielding = chase.mi_fieldingTeam == m->mi_team1 ? m->mc_side1 : m->mc_side2;
+    CMatchPlayer& bowler = fielding.mc_players[m->mi_bowler];
+    const CPlayer& bowlerPlayer = db_players[static_cast<size_t>(chase.mc_bowling[m->mi_bowler].mi_player)];
+    const std::vector<CBowlPlan>& table = *g_curBowlPlans[bowlerClassOfType(bowlerPlayer.mi_bowlingType)];
+    ASSERT_EQ(11u, table.size()) << "the counts below are read with this table's size";
     const struct {
         const char* initials[2];
         const char* surnames[2];
         const char* lines[2];
     } cases[] = {
-        {{"TS", "AB"}, {"Khondoker", "Chakraborty"}, {"Bowl plan to Khondoker", "Bowl plan to Chakraborty"}},
-        {{"SN", "WP"}, {"Dharmasena", "Vaas"}, {"Plan to Dharmasena", "Plan to Vaas"}},
-        {{"WP", "SN"}, {"Vaas", "Dharmasena"}, {"Plan to Vaas", "Plan to Dharmasena"}},
         {{"WP", "AB"}, {"Vaas", "Lee"}, {"Bowl plan to WP Vaas", "Bowl plan to AB Lee"}},
-        {{"WP", "AB"}, {"Vaas", "Wickremasinghearach"}, {"Plan to Vaas", "Plan to Wickremasingh..."}},
+        {{"TS", "AB"}, {"Khondoker", "Lee"}, {"Bowl plan to Khondoker", "Bowl plan to Lee"}},
+        {{"AB", "TS"}, {"Lee", "Khondoker"}, {"Bowl plan to Lee", "Bowl plan to Khondoker"}},
+        {{"TS", "AB"}, {"Khondoker", "Chakraborty"}, {"Bowl plan to Khondoker", "Bowl plan to Chakrabo..."}},
+        {{"SN", "WP"}, {"Dharmasena", "Vaas"}, {"Bowl plan to Dharmas...", "Bowl plan to Vaas"}},
+        {{"WP", "AB"}, {"Vaas", "Wickremasinghearach"}, {"Bowl plan to Vaas", "Bowl plan to Wickrem..."}},
     };
     const int32_t positions[2] = {m->mi_batsmanA, m->mi_batsmanB};
+    for (const int32_t position : positions)
+        bowler.mi_bowlPlans[position] = static_cast<int32_t>(table.size()) - 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.surnames[0]) + " and " + c.surnames[1]);
         for (int k = 0; k < 2; ++k) {
@@ -580,9 +592,12 @@ TEST_F(PlayedMatchPanels, ThePlanHeadingsNameBothBatsmenInOneForm)
             const CDrawTextItem* to = textAt(g_matchDrawLists, 10, 291 + 40 * k);
             ASSERT_NE(nullptr, to);
             EXPECT_EQ(c.lines[k], to->text);
+            const CDrawTextItem* count = textAt(g_matchDrawLists, 175, 291 + 40 * k);
+            ASSERT_NE(nullptr, count);
+            EXPECT_EQ("11/11", count->text);
+            EXPECT_GE(boxOf(*count).left - boxOf(*to).right, drawListTextWidth(6, "  ")) << to->text;
         }
-        expectRowApart(g_matchDrawLists, 291, "plan line");
-        expectRowApart(g_matchDrawLists, 331, "plan line");
+        paintPanels(std::string("plan_headings_") + c.surnames[0] + "_" + c.surnames[1]);
     }
 }
 
