@@ -167,18 +167,8 @@ TEST_F(MatchControlsTest, ClickingTheBowlerOfTheLastOverSaysWhy)
 {
     seedRandom(2);
     addMatch(0);
-    g_playMode = PLAYMODE_MANUAL_OVER;
-    CMatch& m = enterMatch(2);   // the user's side fields
-    for (int guard = 0; guard < 200 && m.currentInnings().mi_legalBalls < 6; ++guard) {
-        if (g_playState == PLAYSTATE_HALTED)
-            click(g_mainButton);
-        else
-            matchScreen_postUpdate();
-        answerEverything();
-    }
-    ASSERT_EQ(6, m.currentInnings().mi_legalBalls);
-    ASSERT_EQ(0, m.mi_curInnings);
-    click(g_changeBowlerButton);
+    CMatch& m = fieldTheFirstOver();
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(g_playerSelectDialog->mb_visible);
     ASSERT_STREQ("Select New Bowler", g_playerSelectDialog->ms_caption);
     // The bowler of the last over: the one line with balls bowled.

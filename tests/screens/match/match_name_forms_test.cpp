@@ -223,18 +223,8 @@ TEST_F(MatchNameForms, ThePromptItsReasonAndThePlanHeadingsNameEveryRowAlike)
 {
     addMatch(0);
     ASSERT_NO_FATAL_FAILURE(nameTheSides(*db_matches[0]));
-    g_playMode = PLAYMODE_MANUAL_OVER;
-    CMatch& m = enterMatch(2);   // the coach's side fields
-    for (int guard = 0; guard < 200 && m.currentInnings().mi_legalBalls < 6; ++guard) {
-        if (g_playState == PLAYSTATE_HALTED)
-            click(g_mainButton);
-        else
-            matchScreen_postUpdate();
-        answerEverything();
-    }
-    ASSERT_EQ(6, m.currentInnings().mi_legalBalls);
-    ASSERT_EQ(0, m.mi_curInnings);
-    click(g_changeBowlerButton);
+    CMatch& m = fieldTheFirstOver();
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(g_playerSelectDialog->mb_visible);
     int32_t last = -1;
     for (int32_t r = 0; r < 11; ++r)

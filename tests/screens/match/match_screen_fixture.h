@@ -176,6 +176,26 @@ protected:
         }
     }
 
+    // The coach's side in the field in the user's match (added first, as
+    // addMatch adds it): the first over bowled over by over, then "Change
+    // Bowler" pressed, which opens the new-bowler prompt.
+    CMatch& fieldTheFirstOver()
+    {
+        g_playMode = PLAYMODE_MANUAL_OVER;
+        CMatch& m = enterMatch(2);
+        for (int guard = 0; guard < 200 && m.currentInnings().mi_legalBalls < 6; ++guard) {
+            if (g_playState == PLAYSTATE_HALTED)
+                click(g_mainButton);
+            else
+                matchScreen_postUpdate();
+            answerEverything();
+        }
+        EXPECT_EQ(6, m.currentInnings().mi_legalBalls);
+        EXPECT_EQ(0, m.mi_curInnings);
+        click(g_changeBowlerButton);
+        return m;
+    }
+
     // The middle of a widget on the screen; a dialog's child is placed
     // within the dialog, below its title.
     static void centre(const CGUIObject* w, const CDialog* dialog, int& x, int& y)
