@@ -46,6 +46,11 @@ const Name kSide2[11] = {
 // Too wide for the lists' first names (the panel's 165 pixels, the
 // prompt's 206) and for the board's large font; his initials fit.
 const Name kLong = {"Tafadzwanashe", "TM", "Mashonganyika", 10};
+// The panel's room to the pixel: 165 wide with his first name, and 168;
+// the second's surname, 172 wide in the large font, fits the board's first
+// row (216) and no other (166).
+const Name kJustFits = {"Tinotenda", "TT", "Chikwanha", 10};
+const Name kJustOver = {"Tafadzwa", "TC", "Chinhamora", 10};
 
 void setName(CPlayer& p, const Name& name)
 {
@@ -183,8 +188,8 @@ protected:
 // While the coach's side bats, ball by ball: the panel names both batsmen
 // and the bowler by first name and surname, the board by surname in its
 // large font. A batsman whose first name leaves no room puts the whole
-// panel on initials, and a surname too wide for the large font the whole
-// board on initials in the small one.
+// panel on initials, and a surname too wide for its row in the large font
+// the whole board on initials in the small one.
 TEST_F(MatchNameForms, TheBattingPanelAndTheScoreboardNameEveryRowAlike)
 {
     addMatch(0);
@@ -206,11 +211,28 @@ TEST_F(MatchNameForms, TheBattingPanelAndTheScoreboardNameEveryRowAlike)
     ASSERT_GE(drawn, 6);
     paintScreen("names_batting_first_names");
 
-    ASSERT_NO_FATAL_FAILURE(rename(batsmanAt(m, m.mi_batsmanA), kLong));
+    const int32_t first = batsmanAt(m, m.mi_batsmanA);
+    ASSERT_NO_FATAL_FAILURE(rename(first, kJustFits));
+    matchScreen_draw();
+    expectBattingPanel(m, Form::FirstName);
+    expectBoard(m, Form::Surname, 8);
+
+    ASSERT_NO_FATAL_FAILURE(rename(first, kJustOver));
+    matchScreen_draw();
+    expectBattingPanel(m, Form::Initials);
+    expectBoard(m, Form::Surname, 8);
+
+    ASSERT_NO_FATAL_FAILURE(rename(first, kLong));
     matchScreen_draw();
     expectBattingPanel(m, Form::Initials);
     expectBoard(m, Form::Initials, 1);
     paintScreen("names_batting_initials");
+
+    // The board's narrower rows: the long surname at the bowler's.
+    ASSERT_NO_FATAL_FAILURE(rename(first, kSide1[0]));
+    ASSERT_NO_FATAL_FAILURE(rename(bowlerOfTheOver(m), kJustOver));
+    matchScreen_draw();
+    expectBoard(m, Form::Initials, 1);
 }
 
 // While the coach's side fields: after the first over "Change Bowler" opens
