@@ -72,8 +72,11 @@ TEST(PlayerNames, EachFormOfANameKeptAsText)
         // Lower-case words before the last belong to the surname.
         {"Dinesh de Silva", {"Dinesh de Silva", "D de Silva", "de Silva"}},
         {"JP van der Merwe", {"", "JP van der Merwe", "van der Merwe"}},
+        {"AZ Zondo", {"", "AZ Zondo", "Zondo"}},
         // A lower-case first name still gives a capital initial.
         {"asela Perera", {"asela Perera", "A Perera", "Perera"}},
+        {"zaid Khan", {"zaid Khan", "Z Khan", "Khan"}},
+        {"ABCDE Smith", {"", "ABCDE Smith", "Smith"}},
         // Six capitals are no initials.
         {"ABCDEF Smith", {"ABCDEF Smith", "A Smith", "Smith"}},
         {"  Asela   Perera ", {"Asela Perera", "A Perera", "Perera"}},

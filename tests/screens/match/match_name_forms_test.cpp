@@ -46,11 +46,12 @@ const Name kSide2[11] = {
 // Too wide for the lists' first names (the panel's 165 pixels, the
 // prompt's 206) and for the board's large font; his initials fit.
 const Name kLong = {"Tafadzwanashe", "TM", "Mashonganyika", 10};
-// The panel's room to the pixel: 165 wide with his first name, and 168;
-// the second's surname, 172 wide in the large font, fits the board's first
-// row (216) and no other (166).
+// The panel's room to the pixel: 165 wide with his first name, and 166.
 const Name kJustFits = {"Tinotenda", "TT", "Chikwanha", 10};
-const Name kJustOver = {"Tafadzwa", "TC", "Chinhamora", 10};
+const Name kJustOver = {"Tinotendai", "TG", "Mangongo", 10};
+// A surname 172 wide in the large font: it fits the board's first row (216)
+// and no other (166).
+const Name kWideSurname = {"Tafadzwa", "TC", "Chinhamora", 10};
 
 void setName(CPlayer& p, const Name& name)
 {
@@ -222,6 +223,10 @@ TEST_F(MatchNameForms, TheBattingPanelAndTheScoreboardNameEveryRowAlike)
     expectBattingPanel(m, Form::Initials);
     expectBoard(m, Form::Surname, 8);
 
+    ASSERT_NO_FATAL_FAILURE(rename(first, kWideSurname));
+    matchScreen_draw();
+    expectBoard(m, Form::Surname, 8);
+
     ASSERT_NO_FATAL_FAILURE(rename(first, kLong));
     matchScreen_draw();
     expectBattingPanel(m, Form::Initials);
@@ -230,7 +235,7 @@ TEST_F(MatchNameForms, TheBattingPanelAndTheScoreboardNameEveryRowAlike)
 
     // The board's narrower rows: the long surname at the bowler's.
     ASSERT_NO_FATAL_FAILURE(rename(first, kSide1[0]));
-    ASSERT_NO_FATAL_FAILURE(rename(bowlerOfTheOver(m), kJustOver));
+    ASSERT_NO_FATAL_FAILURE(rename(bowlerOfTheOver(m), kWideSurname));
     matchScreen_draw();
     expectBoard(m, Form::Initials, 1);
 }
