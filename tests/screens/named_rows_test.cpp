@@ -51,8 +51,10 @@ TEST_F(NamedRows, ALineTooWideIsCutInItsName)
     const NamedRow marked = within(kMashonganyika, drawListTextWidth(1, "Mashon... (B1)"), "", " (B1)");
     EXPECT_EQ("Mashon... (B1)", namedRowText(1, marked, NameForm::Surname));
     EXPECT_EQ("TM Mas... (B1)", namedRowText(1, marked, NameForm::Initials));
-    // A line that fits is left whole; a form the row cannot give falls back
-    // to the surname.
+    // A line that fits, to the pixel, is left whole; a form the row cannot
+    // give falls back to the surname.
+    EXPECT_EQ("Simon Redcroft", namedRowText(1, within(kRedcroft, drawListTextWidth(1, "Simon Redcroft")),
+                                             NameForm::FirstName));
     EXPECT_EQ("TM Mashonganyika (B1)", namedRowText(1, within(kMashonganyika, 400, "", " (B1)"), NameForm::Initials));
     EXPECT_EQ("Farnmore", namedRowText(1, within(kFarnmore, 400), NameForm::FirstName));
 }

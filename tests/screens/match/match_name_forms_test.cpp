@@ -15,6 +15,7 @@
 
 #include "gui/draw_list.h"
 #include "gui/draw_list_probe.h"
+#include "platform/random.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/match_screen_fixture.h"
 #include "screens/match/player_selection_dialog.h"
@@ -43,9 +44,16 @@ const Name kSide2[11] = {
     {"Dimuth", "DM", "Karuna", 5},  {"Samuel", "SL", "Yarrow", 1},  {"Kudzai", "KW", "Mawere", 10},
     {"Edward", "EJ", "Elmore", 1},  {"Chamara", "CK", "Kalana", 5},
 };
-// Too wide for the lists' first names (the panel's 165 pixels, the
-// prompt's 206) and for the board's large font; his initials fit.
+// Too wide for the panel's first names (165 pixels) and for the board's
+// large font; his initials fit.
 const Name kLong = {"Tafadzwanashe", "TM", "Mashonganyika", 10};
+// The prompts' room to the pixel: 205 wide with his first name, and 206
+// (the bowlers' room, to a space short of x 270); 225 and 226 (the
+// batsmen's, to a space short of x 290).
+const Name kBowlerFits = {"Tafadzwanashe", "TP", "Pasipamire", 10};
+const Name kBowlerOver = {"Tanatswanashe", "TC", "Chikwanha", 10};
+const Name kBatsmanFits = {"Luke Munyaradzi", "LM", "Hatherwood", 1};
+const Name kBatsmanOver = {"Anotidaishe Bongani", "AB", "Linworth", 10};
 // The panel's room to the pixel: 165 wide with his first name, and 166.
 const Name kJustFits = {"Tinotenda", "TT", "Chikwanha", 10};
 const Name kJustOver = {"Tinotendai", "TG", "Mangongo", 10};
@@ -168,10 +176,24 @@ protected:
             const CDrawTextItem* shown = textAt(content, x + 60, y + 92 + 25 * r);
             ASSERT_NE(nullptr, shown) << r;
             EXPECT_EQ(named(nameOf(fielding.mc_players[r].mi_player), form) + mark, shown->text) << r;
-            EXPECT_LE(drawListTextWidth(1, shown->text), 210 - drawListTextWidth(1, " ")) << shown->text;
+            EXPECT_LE(drawListTextWidth(1, shown->text), 270 - 60 - drawListTextWidth(1, " ")) << shown->text;
         }
         const std::string why = named(nameOf(fielding.mc_players[refused].mi_player), form) + " bowled the last over";
         EXPECT_TRUE(hasText(content, why.c_str())) << why;
+    }
+
+    // The next-batsman prompt's rows, each batting place's batsman.
+    void expectBatsmanPrompt(const CMatch& m, Form form)
+    {
+        CDrawList content;
+        const int x = g_playerSelectDialog->mi_x, y = g_playerSelectDialog->mi_y;
+        buildPlayerSelectContent(content, m, x, y);
+        for (int32_t r = 0; r < 11; ++r) {
+            const CDrawTextItem* shown = textAt(content, x + 60, y + 92 + 25 * r);
+            ASSERT_NE(nullptr, shown) << r;
+            EXPECT_EQ(named(nameOf(batsmanAt(m, r)), form), shown->text) << r;
+            EXPECT_LE(drawListTextWidth(1, shown->text), 290 - 60 - drawListTextWidth(1, " ")) << shown->text;
+        }
     }
 
     // A press on the prompt's row of a bowler it does not offer.
@@ -188,20 +210,42 @@ protected:
 
 // While the coach's side bats, ball by ball: the panel names both batsmen
 // and the bowler by first name and surname, the board by surname in its
-// large font. A batsman whose first name leaves no room puts the whole
+// large font, the prompt for the next batsman every batsman by first name. A batsman whose first name leaves no room puts the whole
 // panel on initials, and a surname too wide for its row in the large font
 // the whole board on initials in the small one.
 TEST_F(MatchNameForms, TheBattingPanelAndTheScoreboardNameEveryRowAlike)
 {
+    seedRandom(3);
     addMatch(0);
     ASSERT_NO_FATAL_FAILURE(nameTheSides(*db_matches[0]));
     g_playMode = PLAYMODE_MANUAL_BALL;
     CMatch& m = enterMatch(1);   // the coach's side bats
     ASSERT_EQ(USER_BATTING, g_userRole);
+    // Ball by ball to the first wicket, whose prompt names the batsmen in
+    // one form too: their first names, until one of them has no room.
     int drawn = 0;
-    for (int guard = 0; guard < 100 && m.mi_curInnings == 0 && m.currentInnings().mi_legalBalls < 9; ++guard) {
+    bool prompted = false;
+    const auto atThePrompt = [&] {
+        if (prompted || g_playerSelectMode != SELECT_NEXT_BATSMAN)
+            return;
+        prompted = true;
+        expectBatsmanPrompt(m, Form::FirstName);
+        paintScreen("names_next_batsman");
+        int32_t place = 10;
+        while (place > 0 && m.currentInnings().mc_batting[m.currentInnings().mi_battingOrder[place]].mi_dismissal !=
+                                kHowOutDidNotBat)
+            --place;
+        const int32_t waiting = batsmanAt(m, place);
+        const Name kept = nameOf(waiting);
+        rename(waiting, kBatsmanFits);
+        expectBatsmanPrompt(m, Form::FirstName);
+        rename(waiting, kBatsmanOver);
+        expectBatsmanPrompt(m, Form::Initials);
+        rename(waiting, kept);
+    };
+    for (int guard = 0; guard < 300 && m.mi_curInnings == 0 && !prompted; ++guard) {
         click(g_mainButton);
-        answerEverything();
+        answerEverything({}, atThePrompt);
         if (m.mi_curInnings != 0 || !isSlot(m.mi_bowler) || g_playerSelectDialog->mb_visible)
             continue;
         SCOPED_TRACE("ball " + std::to_string(m.currentInnings().mi_legalBalls));
@@ -209,6 +253,8 @@ TEST_F(MatchNameForms, TheBattingPanelAndTheScoreboardNameEveryRowAlike)
         ASSERT_NO_FATAL_FAILURE(expectBoard(m, Form::Surname, 8));
         ++drawn;
     }
+    ASSERT_TRUE(prompted) << "no wicket in the first innings";
+    ASSERT_EQ(0, m.mi_curInnings);
     ASSERT_GE(drawn, 6);
     paintScreen("names_batting_first_names");
 
@@ -264,14 +310,18 @@ TEST_F(MatchNameForms, ThePromptItsReasonAndThePlanHeadingsNameEveryRowAlike)
     ASSERT_NO_FATAL_FAILURE(expectPrompt(m, Form::FirstName, last));
     paintScreen("names_prompt_first_names");
 
-    // A fielder with no room for his first name, neither at an end nor the
-    // keeper: the prompt goes over to initials, and so does its reason.
+    // A fielder, neither at an end nor the keeper, whose first name just
+    // fits, then one whose first name is a pixel too wide: the prompt goes
+    // over to initials, and so does its reason.
     const CMatchSide& fielding = m.sheetOf(m.currentInnings().mi_fieldingTeam);
     const int32_t keeper = fielding.getInningsSlotB(m.mi_curInnings);
     int32_t plain = 0;
     while (plain == keeper || plain == m.mi_endBowler1 || plain == m.mi_endBowler2)
         ++plain;
-    ASSERT_NO_FATAL_FAILURE(rename(fielding.mc_players[plain].mi_player, kLong));
+    ASSERT_NO_FATAL_FAILURE(rename(fielding.mc_players[plain].mi_player, kBowlerFits));
+    pressRow(last);
+    ASSERT_NO_FATAL_FAILURE(expectPrompt(m, Form::FirstName, last));
+    ASSERT_NO_FATAL_FAILURE(rename(fielding.mc_players[plain].mi_player, kBowlerOver));
     pressRow(last);
     ASSERT_NO_FATAL_FAILURE(expectPrompt(m, Form::Initials, last));
     paintScreen("names_prompt_initials");

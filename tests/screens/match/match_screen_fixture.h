@@ -65,8 +65,9 @@ protected:
     // out, each message dismissed with its button, a prompt confirmed on its
     // selected row (or the first row it offers when none is selected). True
     // when anything had stopped play. `onMessage` sees each message before
-    // it is dismissed.
-    bool answerEverything(const std::function<void(const CMatchMessage&)>& onMessage = {})
+    // it is dismissed, `onPrompt` each prompt before it is answered.
+    bool answerEverything(const std::function<void(const CMatchMessage&)>& onMessage = {},
+                          const std::function<void()>& onPrompt = {})
     {
         bool answered = false;
         for (int guard = 0; guard < 100; ++guard) {
@@ -78,6 +79,8 @@ protected:
                     onMessage(currentMatchMessage());
                 click(g_messageContinueButton);
             } else if (g_playerSelectDialog->mb_visible) {
+                if (onPrompt)
+                    onPrompt();
                 for (int r = 0; r < 11 && !isSlot(g_selectedPlayerRow); ++r)
                     if (!g_playerSelectBoxes[r]->mb_disabled)
                         click(g_playerSelectBoxes[r]);
