@@ -469,6 +469,45 @@ TEST_F(CompetitionScreenCareer, EveryPlayerListAndThePageNameTheirRowsAlike)
     EXPECT_GT(initialled, 0);
 }
 
+// A list's room to the pixel: its top player given a first name and
+// surname 169 pixels wide (the column's room) keeps the list on first
+// names; one a pixel wider puts every row on initials.
+TEST_F(CompetitionScreenCareer, APlayerListTakesInitialsForAFirstNameAPixelTooWide)
+{
+    enter(kWorldTwenty);
+    click(g_competitionPlayerStatsButton);
+    int england = -1;
+    for (const CListItem& item : g_competitionPlayerStatList->mv_items)
+        if (std::string(item.ms_text) == "England Batting")
+            england = item.mi_id;
+    ASSERT_NE(-1, england);
+    pick(g_competitionPlayerStatList, england);
+    ASSERT_GE(g_competitionPlayerRows.size(), 2u);
+    CPlayer& top = db_players[static_cast<size_t>(g_competitionPlayerRows[0].mi_player)];
+    const CPlayer& second = db_players[static_cast<size_t>(g_competitionPlayerRows[1].mi_player)];
+    const CPlayer kept = top;
+    const struct {
+        const char* first;
+        const char* surname;
+        const char* shown;
+        bool firstNames;
+    } cases[] = {{"Learnmore", "Pasipamire", "Learnmore Pasipamire", true},
+                 {"Learnmore", "Chinamasa", "LC Chinamasa", false}};
+    for (const auto& c : cases) {
+        std::snprintf(top.ms_firstName, sizeof top.ms_firstName, "%s", c.first);
+        std::snprintf(top.ms_initials, sizeof top.ms_initials, "%s", "LC");
+        std::snprintf(top.ms_surname, sizeof top.ms_surname, "%s", c.surname);
+        competitionScreen_draw();
+        EXPECT_EQ(c.shown, textAtOr(list(), 205, 220)) << c.surname;
+        const std::string secondName = c.firstNames ? std::string(second.ms_firstName) + " " + second.ms_surname
+                                                    : std::string(second.ms_initials) + " " + second.ms_surname;
+        EXPECT_EQ(secondName, textAtOr(list(), 205, 240)) << c.surname;
+    }
+    std::memcpy(top.ms_firstName, kept.ms_firstName, sizeof top.ms_firstName);
+    std::memcpy(top.ms_initials, kept.ms_initials, sizeof top.ms_initials);
+    std::memcpy(top.ms_surname, kept.ms_surname, sizeof top.ms_surname);
+}
+
 // The T20I records' best bowling in an innings after the tournament, as the
 // records menu opens it: entries kept as text from the records file, some
 // with a first name and some with initials, among the tournament's own.

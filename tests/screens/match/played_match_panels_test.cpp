@@ -592,6 +592,7 @@ TEST_F(PlayedMatchPanels, ThePlanHeadingsNameBothBatsmenInOneForm)
             const CDrawTextItem* to = textAt(g_matchDrawLists, 10, 291 + 40 * k);
             ASSERT_NE(nullptr, to);
             EXPECT_EQ(c.lines[k], to->text);
+            EXPECT_EQ(6, to->font);
             const CDrawTextItem* count = textAt(g_matchDrawLists, 175, 291 + 40 * k);
             ASSERT_NE(nullptr, count);
             EXPECT_EQ("11/11", count->text);
