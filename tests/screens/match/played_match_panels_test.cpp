@@ -567,6 +567,9 @@ TEST_F(PlayedMatchPanels, ThePlanHeadingsNameBothBatsmenInOneForm)
         const char* lines[2];
     } cases[] = {
         {{"WP", "AB"}, {"Vaas", "Lee"}, {"Bowl plan to WP Vaas", "Bowl plan to AB Lee"}},
+        // The room to the pixel: 141 wide with the initials, and 142.
+        {{"AB", "WP"}, {"Fordwell", "Vaas"}, {"Bowl plan to AB Fordwell", "Bowl plan to WP Vaas"}},
+        {{"AB", "WP"}, {"Whitford", "Vaas"}, {"Bowl plan to Whitford", "Bowl plan to Vaas"}},
         {{"TS", "AB"}, {"Khondoker", "Lee"}, {"Bowl plan to Khondoker", "Bowl plan to Lee"}},
         {{"AB", "TS"}, {"Lee", "Khondoker"}, {"Bowl plan to Lee", "Bowl plan to Khondoker"}},
         {{"TS", "AB"}, {"Khondoker", "Chakraborty"}, {"Bowl plan to Khondoker", "Bowl plan to Chakrabo..."}},

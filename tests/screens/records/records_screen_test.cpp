@@ -707,7 +707,7 @@ TEST_F(RecordsTable, EachTableNamesItsPlayersInOneFormToThePixel)
     show(kRecBestInningsBowling);
     EXPECT_EQ("SG Redcroft", textAtOr(l, 320, 170));
     EXPECT_EQ("JD Farnmore", textAtOr(l, 320, 220));
-    bowling[0].mi_player = 7;
+    bowling[0].mi_player = 2;   // one past the table
     show(kRecBestInningsBowling);
     EXPECT_EQ("Error", textAtOr(l, 320, 170));
     db_players.resize(keptPlayers);
