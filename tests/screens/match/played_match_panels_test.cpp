@@ -2530,11 +2530,16 @@ TEST_F(PlayedScoreboard, AfterEveryBallOfAPlayedMatch)
         drawScoreboard();
         const int32_t positions[2] = {m.mi_batsmanA, m.mi_batsmanB};
         const int tops[2] = {205, 235}, rights[2] = {618, 568};
+        // The board's three names share one font: the large surnames only
+        // when all three fit their cells.
+        bool big = drawListTextWidth(8, surname(in.mc_bowling[m.mi_bowler].mi_player)) <= 568 - 402;
+        for (int k = 0; k < 2; ++k)
+            big &= drawListTextWidth(8, surname(in.mc_batting[in.mi_battingOrder[positions[k]]].mi_player)) <=
+                   rights[k] - 402;
         for (int k = 0; k < 2; ++k) {
             const CBattingRecord& line = in.mc_batting[in.mi_battingOrder[positions[k]]];
             const CPlayer& p = db_players[static_cast<size_t>(line.mi_player)];
             const int t = tops[k];
-            const bool big = drawListTextWidth(8, p.ms_surname) <= rights[k] - 402;
             const CDrawTextItem* name = textAt(g_matchDrawLists, 402, big ? t - 2 : t + 10);
             ASSERT_NE(nullptr, name) << p.ms_surname;
             EXPECT_EQ(big ? std::string(p.ms_surname) : std::string(p.ms_initials) + " " + p.ms_surname, name->text);
@@ -2549,7 +2554,7 @@ TEST_F(PlayedScoreboard, AfterEveryBallOfAPlayedMatch)
         }
         EXPECT_EQ(34, spriteIndexAt(376, 287));
         const CBowlingRecord& bowler = in.mc_bowling[m.mi_bowler];
-        const bool bigBowler = drawListTextWidth(8, surname(bowler.mi_player)) <= 568 - 402;
+        const bool bigBowler = big;
         const CDrawTextItem* bowlerName = textAt(g_matchDrawLists, 402, bigBowler ? 280 : 292);
         ASSERT_NE(nullptr, bowlerName);
         if (bigBowler) {
@@ -2688,6 +2693,20 @@ TEST_F(PlayedScoreboard, BattingPanelAfterEveryBall)
         SCOPED_TRACE("innings " + std::to_string(m.mi_curInnings) + " ball " + std::to_string(in.mi_legalBalls));
         g_matchDrawLists.clear();
         drawBattingPanel();
+        // The panel's three names (both batsmen and the bowler) in one form:
+        // first names when all three fit the 165 pixels from x 10, else
+        // initials.
+        const CPlayer* named[3] = {
+            &db_players[static_cast<size_t>(in.mc_batting[in.mi_battingOrder[m.mi_batsmanA]].mi_player)],
+            &db_players[static_cast<size_t>(in.mc_batting[in.mi_battingOrder[m.mi_batsmanB]].mi_player)],
+            &db_players[static_cast<size_t>(in.mc_bowling[m.mi_bowler].mi_player)]};
+        bool firstNames = true;
+        for (const CPlayer* p : named)
+            firstNames &= drawListTextWidth(1, std::string(p->ms_firstName) + " " + p->ms_surname) <= 165;
+        const auto panelName = [firstNames](const CPlayer& p) {
+            return std::string(firstNames ? p.ms_firstName : p.ms_initials) + " " + p.ms_surname;
+        };
+        expectText(10, 527, 1, 2, 1, panelName(*named[2]));
         const bool side1Bats = in.mi_battingTeam == m.mi_team1;
         const CMatchSide& batting = side1Bats ? m.mc_side1 : m.mc_side2;
         const CMatchSide& fielding = side1Bats ? m.mc_side2 : m.mc_side1;
@@ -2698,8 +2717,7 @@ TEST_F(PlayedScoreboard, BattingPanelAfterEveryBall)
             const int32_t slot = in.mi_battingOrder[position];
             const CBattingRecord& line = in.mc_batting[slot];
             const CPlayer& p = db_players[static_cast<size_t>(line.mi_player)];
-            expectText(10, 109 + d, 1, position == m.mi_striker ? 7 : 2, 1,
-                       which == 1 ? std::string(p.getFullName()) : std::string(p.ms_initials) + " " + p.ms_surname);
+            expectText(10, 109 + d, 1, position == m.mi_striker ? 7 : 2, 1, panelName(p));
             expectText(82, 132 + d, 3, 2, 6, p.mi_battingHand == 0 ? "RHB" : p.mi_battingHand == 1 ? "LHB" : " ");
             expectText(175, 128 + d, 2, 2, 8, std::to_string(line.getRuns()));
             expectText(110, 160 + d, 1, 2, 6, "Fit");
@@ -2983,9 +3001,9 @@ TEST_F(PlayedScoreboard, TheCumulativeChartsOversAxis)
 }
 
 // Long surnames on the scoreboard, measured in our font: one of ten letters
-// that fits its cell in the large font stays in it beside the other names;
-// one too wide even for that gives initials and surname in the small font,
-// inside the cell, and so does a bowler's.
+// that fits its cell in the large font stays in it while the other names
+// fit theirs; one too wide for that puts the whole board in the small font,
+// on initials and surnames or on surnames alone, each inside its cell.
 TEST_F(PlayedScoreboard, LongSurnamesKeepToTheirCells)
 {
     CMatch* m = playMatch([](const CMatch& match) { return match.mc_innings[0].mi_legalBalls >= 8; });
@@ -3008,23 +3026,37 @@ TEST_F(PlayedScoreboard, LongSurnamesKeepToTheirCells)
 
     g_matchDrawLists.clear();
     drawScoreboard();
-    const CDrawTextItem* big = textAt(g_matchDrawLists, 402, 203);
-    ASSERT_NE(nullptr, big);
-    EXPECT_EQ("Jayasuriya", big->text);
-    EXPECT_EQ(8, big->font);
+    EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 402, 203)) << "no large name beside small ones";
     // Initials and surname, or the surname alone, cut only when it must be.
-    const CPlayer* const small[2] = {&b, &bowler};
-    const int ys[2] = {245, 292};
-    for (int k = 0; k < 2; ++k) {
+    const CPlayer* const small[3] = {&a, &b, &bowler};
+    const int ys[3] = {215, 245, 292};
+    const int rights[3] = {618, 568, 568};
+    for (int k = 0; k < 3; ++k) {
         const CDrawTextItem* item = textAt(g_matchDrawLists, 402, ys[k]);
         ASSERT_NE(nullptr, item) << small[k]->ms_surname;
         EXPECT_EQ(1, item->font) << item->text;
-        EXPECT_LE(boxOf(*item).right, 568) << item->text;
+        EXPECT_LE(boxOf(*item).right, rights[k]) << item->text;
         const std::string shown = item->text.substr(0, item->text.find("..."));
         const std::string full = std::string(small[k]->ms_initials) + " " + small[k]->ms_surname;
         EXPECT_TRUE(full.rfind(shown, 0) == 0 || std::string(small[k]->ms_surname).rfind(shown, 0) == 0)
             << item->text;
         EXPECT_GE(shown.size(), 8u) << "the name is drawn: " << item->text;
+    }
+    // "WU Wickremasinghearach" is too wide even in the small font, so every
+    // row gives its surname alone.
+    EXPECT_EQ("Jayasuriya", textAtOr(g_matchDrawLists, 402, 215));
+
+    std::snprintf(b.ms_surname, sizeof b.ms_surname, "%s", "Vaas");
+    std::snprintf(bowler.ms_surname, sizeof bowler.ms_surname, "%s", "Murali");
+    g_matchDrawLists.clear();
+    drawScoreboard();
+    const char* const surnames[3] = {"Jayasuriya", "Vaas", "Murali"};
+    const int tops[3] = {203, 233, 280};
+    for (int k = 0; k < 3; ++k) {
+        const CDrawTextItem* item = textAt(g_matchDrawLists, 402, tops[k]);
+        ASSERT_NE(nullptr, item) << surnames[k];
+        EXPECT_EQ(surnames[k], item->text);
+        EXPECT_EQ(8, item->font) << item->text;
     }
 }
 
