@@ -319,7 +319,8 @@ void writePlayerStatsTable(const std::vector<CPlayerStatsRow>& rows, std::ostrea
         const bool linkPlayer = linkPlayers && playerPageExists(row.mi_player);
         if (linkPlayer)
             out << "<a href='../players/" << row.mi_player << ".html'>";
-        out << htmlEscape(row.playerName());
+        // A page has the room for every player's first name and surname.
+        out << htmlEscape(row.playerNameIn(NameForm::FirstName).c_str());
         if (linkPlayer)
             out << "</a>";
         if (teamSuffix)

@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "data/date.h"
+#include "people/player_names.h"
 
 // Query kinds.
 enum : int32_t {
@@ -179,6 +181,8 @@ struct CPlayerStatsRow {
     // overwrites; matchDate returns the buffer of CDate::toText; the two side
     // names return the club's or country's own text.
     const char* playerName() const;
+    // The player's name in a form (people/player_names.h); "-" as above.
+    std::string playerNameIn(NameForm form) const;
     const char* teamShortName() const;
     const char* teamName() const;
     const char* groundName() const;

@@ -635,3 +635,80 @@ TEST_F(RecordsTable, RowItemsInTheirBoxesAndStyles)
     drawRecordsTable(g_recordsDrawList, true);
     EXPECT_EQ(1, drawn(598, 200, 3, 2, "No records yet"));
 }
+
+// Each table names its players in one form, measured in our font: the
+// tournament's own entries (live players, one of them player 0) and an entry
+// kept with a first name by their first names while every one fits its
+// column to the pixel (the best bowling's player column holds 165 pixels,
+// the partnerships' 165 and 205); a first name a pixel too wide, or a name
+// kept with initials, puts every row on initials. A player id the table no
+// longer holds reads "Error".
+TEST_F(RecordsTable, EachTableNamesItsPlayersInOneFormToThePixel)
+{
+    const size_t keptPlayers = db_players.size();
+    db_players.resize(2);
+    const auto setName = [](CPlayer& p, const char* first, const char* initials, const char* surname) {
+        std::snprintf(p.ms_firstName, sizeof p.ms_firstName, "%s", first);
+        std::snprintf(p.ms_initials, sizeof p.ms_initials, "%s", initials);
+        std::snprintf(p.ms_surname, sizeof p.ms_surname, "%s", surname);
+        p.mi_nationality = 1;
+    };
+    setName(db_players[0], "Simon", "SG", "Redcroft");
+    setName(db_players[1], "Tinotenda", "TT", "Chikwanha");   // 165 pixels
+    CPlayerRecordEntry* bowling = m_store.mo_bestInningsBowling;
+    for (int k = 0; k < 3; ++k) {
+        bowling[k].mi_value = 6 - k;
+        bowling[k].mi_value2 = 20;
+    }
+    bowling[0].mi_player = 1;
+    bowling[1].mi_player = 0;
+    name(bowling[2].ms_name, "Dumisani Msipa");
+    bowling[2].mi_player = -1;
+    CPartnershipRecordEntry& p = m_store.mo_partnerships[0];
+    p.mi_runs = 150;
+    p.mi_player1 = 1;
+    p.mi_player2 = 0;
+    const CDrawList& l = g_recordsDrawList;
+    const auto show = [&](int32_t kind) {
+        g_recordsKind = kind;
+        drawRecordsTable(g_recordsDrawList, true);
+    };
+
+    show(kRecBestInningsBowling);
+    EXPECT_EQ("Tinotenda Chikwanha", textAtOr(l, 320, 170));
+    EXPECT_EQ("Simon Redcroft", textAtOr(l, 320, 195));
+    EXPECT_EQ("Dumisani Msipa", textAtOr(l, 320, 220));
+    show(kRecPartnerships);
+    EXPECT_EQ("Tinotenda Chikwanha", textAtOr(l, 350, 170));
+    EXPECT_EQ("Simon Redcroft", textAtOr(l, 580, 170));
+
+    setName(db_players[1], "Tinotendai", "TG", "Mangongo");   // 166 pixels
+    show(kRecBestInningsBowling);
+    EXPECT_EQ("TG Mangongo", textAtOr(l, 320, 170));
+    EXPECT_EQ("SG Redcroft", textAtOr(l, 320, 195));
+    EXPECT_EQ("D Msipa", textAtOr(l, 320, 220));
+    show(kRecPartnerships);
+    EXPECT_EQ("TG Mangongo", textAtOr(l, 350, 170));
+    EXPECT_EQ("SG Redcroft", textAtOr(l, 580, 170));
+    // The partnership's second column is the wider: 205 pixels hold this
+    // first name and surname, 206 do not.
+    setName(db_players[1], "Simon", "SG", "Redcroft");
+    setName(db_players[0], "Tafadzwanashe", "TP", "Pasipamire");
+    show(kRecPartnerships);
+    EXPECT_EQ("Tafadzwanashe Pasipamire", textAtOr(l, 580, 170));
+    setName(db_players[0], "Tanatswanashe", "TC", "Chikwanha");
+    show(kRecPartnerships);
+    EXPECT_EQ("TC Chikwanha", textAtOr(l, 580, 170));
+    EXPECT_EQ("SG Redcroft", textAtOr(l, 350, 170));
+
+    // A name kept with initials among short first names.
+    setName(db_players[0], "Simon", "SG", "Redcroft");
+    name(bowling[2].ms_name, "JD Farnmore");
+    show(kRecBestInningsBowling);
+    EXPECT_EQ("SG Redcroft", textAtOr(l, 320, 170));
+    EXPECT_EQ("JD Farnmore", textAtOr(l, 320, 220));
+    bowling[0].mi_player = 2;   // one past the table
+    show(kRecBestInningsBowling);
+    EXPECT_EQ("Error", textAtOr(l, 320, 170));
+    db_players.resize(keptPlayers);
+}
