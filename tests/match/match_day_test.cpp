@@ -2126,6 +2126,14 @@ TEST_P(PlansSetAsideTest, TheStartingPlansAreSetAsideForThePowerplayOnly)
     tossTheCoin(first, state, chosen, userWon);
     ASSERT_TRUE(userWon);
     chooseTossDecision(first, fieldsFirst ? 2 : 1, chosen);
+    if (c.path == SetAside::TossField) {
+        // His keeper bowls a little too: as keeper he is still no bowler of
+        // the side.
+        CPlayer& keeper = db_players[static_cast<size_t>(checkPlayerNumber(
+            first.sheetOf(coachTeam).mc_players[first.sheetOf(coachTeam).mi_keeperSlot[0]].mi_player))];
+        keeper.mi_bowlingType = 4;
+        keeper.mi_bowlSkill = 70;
+    }
     recordFirstInningsStart(first);
     bowlNextBall();
     std::vector<int32_t> kinds;
