@@ -2128,11 +2128,27 @@ TEST_P(PlansSetAsideTest, TheStartingPlansAreSetAsideForThePowerplayOnly)
     chooseTossDecision(first, fieldsFirst ? 2 : 1, chosen);
     if (c.path == SetAside::TossField) {
         // His keeper bowls a little too: as keeper he is still no bowler of
-        // the side.
-        CPlayer& keeper = db_players[static_cast<size_t>(checkPlayerNumber(
-            first.sheetOf(coachTeam).mc_players[first.sheetOf(coachTeam).mi_keeperSlot[0]].mi_player))];
-        keeper.mi_bowlingType = 4;
-        keeper.mi_bowlSkill = 70;
+        // the side. A medium pacer of his is a fast bowler (type 1, a
+        // bowler), and one of his players who does not bowl has type 7 (no
+        // bowler either).
+        CMatchSide& sheet = first.sheetOf(coachTeam);
+        bool fast = false, none = false;
+        for (int32_t slot = 0; slot < 11; ++slot) {
+            CPlayer& player = db_players[static_cast<size_t>(checkPlayerNumber(sheet.mc_players[slot].mi_player))];
+            if (slot == sheet.mi_keeperSlot[0]) {
+                player.mi_bowlingType = 4;
+                player.mi_bowlSkill = 70;
+            } else if (!fast && player.mi_bowlingType >= 2 && player.mi_bowlingType <= 4) {
+                player.mi_bowlingType = 1;
+                fast = true;
+            } else if (!none && player.mi_bowlingType == 0) {
+                player.mi_bowlingType = 7;
+                none = true;
+            }
+        }
+        ASSERT_TRUE(fast);
+        // The away side's players other than its keeper all bowl a little.
+        ASSERT_EQ(c.coachSide == 1, none);
     }
     recordFirstInningsStart(first);
     bowlNextBall();
@@ -2246,19 +2262,11 @@ struct PickCase {
 
 class BreakingPickTest : public SetAsideBase, public ::testing::WithParamInterface<PickCase> {
 protected:
-    // Plays the current over out an over at a time.
-    void bowlOver(CMatch& m, std::vector<int32_t>& kinds)
+    // Plays the current over out, an over at a time.
+    void bowlOver(CMatch& m)
     {
-        matchScreenSeam().m_playMode = PLAYMODE_MANUAL_OVER;
-        const int32_t target = (m.currentInnings().mi_legalBalls / 6 + 1) * 6;
         m_innings = m.mi_curInnings;
-        for (int press = 0; press < 10 && m.currentInnings().mi_legalBalls < target && m.mi_curInnings == m_innings;
-             ++press) {
-            togglePlayPause();
-            for (int tick = 0; tick < 400 && g_playState == PLAYSTATE_RUNNING; ++tick)
-                matchDayClockTick();
-            answer(kinds);
-        }
+        bowlTo(m, (m.currentInnings().mi_legalBalls / 6 + 1) * 6);
     }
 };
 
@@ -2328,7 +2336,7 @@ TEST_P(BreakingPickTest, APickForABowlerNotYetOnIsSetAsideWithANote)
     std::vector<std::string> told;
     switch (path) {
     case ComesOn::SecondOpener: {
-        bowlOver(first, kinds);
+        bowlOver(first);
         ASSERT_EQ(6, first.currentInnings().mi_legalBalls);
         ASSERT_EQ(bowler, first.mi_bowler);
         // The press for his first ball brings the note, and no ball.
@@ -2340,7 +2348,7 @@ TEST_P(BreakingPickTest, APickForABowlerNotYetOnIsSetAsideWithANote)
     }
     case ComesOn::ChangeBowler:
     case ComesOn::AfterWatchedBall: {
-        bowlOver(first, kinds);
+        bowlOver(first);
         ASSERT_EQ(6, first.currentInnings().mi_legalBalls);
         promptNewBowler();
         ASSERT_TRUE(confirmNewBowler(first, bowler, matchScreenSeam().m_choice.mi_preselected));
@@ -2360,7 +2368,7 @@ TEST_P(BreakingPickTest, APickForABowlerNotYetOnIsSetAsideWithANote)
         break;
     }
     case ComesOn::Load: {
-        bowlOver(first, kinds);
+        bowlOver(first);
         match = &saveAndLoad();
         // Told before the next ball, which waits on it.
         const int32_t balls = match->currentInnings().mi_legalBalls + match->currentInnings().mi_extraDeliveries;
