@@ -257,7 +257,8 @@ std::vector<MovedPlan> keepPlansToRestrictions(CMatch& m, int32_t slot)
         if (entry.keepOwnBowlPlan(position, kept)) {
             // A plan was found for him, so he is a player of the table.
             const CPlayer& bowler = db_players[static_cast<size_t>(checkPlayerNumber(entry.mi_player))];
-            moved.push_back({line, std::string(bowler.ms_surname, strnlen(bowler.ms_surname, sizeof bowler.ms_surname))});
+            moved.push_back(
+                {line, std::string(bowler.ms_surname, strnlen(bowler.ms_surname, sizeof bowler.ms_surname))});
         } else {
             logMessage("Bowler %d against position %d: plan %d is past the plans that can be given back", slot,
                        position, kept);
