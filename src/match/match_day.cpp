@@ -810,17 +810,21 @@ CPlayerChoice newBowlerChoice(const CMatch& m)
     }
     choice.mi_preselected = choice.mi_selected;
     // A bowler due who may not bowl (his overs bowled) is not offered: the
-    // first of the side's bowling order who may bowl is selected instead.
-    // The bowler due stays the preselected row, so that confirming the
-    // selection puts the new bowler on.
+    // first of the side's bowling order who may bowl is selected instead, one
+    // of the side's bowlers (as the note of plans set aside names them)
+    // before a player who does not bowl. The bowler due stays the
+    // preselected row, so that confirming the selection puts the new bowler
+    // on.
     if (isSlot(next) && !bowlerMayBowl(m, next)) {
         choice.mb_ticked[next] = 0;
         choice.mi_selected = -1;
-        for (int32_t k = 0; k < 11 && choice.mi_selected < 0; ++k) {
-            const int32_t row = m.mi_bowlingPreference[k];
-            if (isSlot(row) && choice.mb_enabled[row] && bowlerMayBowl(m, row))
-                choice.mi_selected = row;
-        }
+        for (const bool sideBowlersOnly : {true, false})
+            for (int32_t k = 0; k < 11 && choice.mi_selected < 0; ++k) {
+                const int32_t row = m.mi_bowlingPreference[k];
+                if (isSlot(row) && choice.mb_enabled[row] && bowlerMayBowl(m, row) &&
+                    (!sideBowlersOnly || isSideBowler(m, row)))
+                    choice.mi_selected = row;
+            }
         for (int32_t row = 0; row < 11 && choice.mi_selected < 0; ++row)
             if (choice.mb_enabled[row] && bowlerMayBowl(m, row))
                 choice.mi_selected = row;

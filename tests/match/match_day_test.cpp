@@ -2414,8 +2414,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, BreakingPickTest,
 // When the bowler due at his end has bowled his overs, the prompt, from
 // "Change Bowler" at the end of the over and after "Bowling Change
 // Required", marks the best bowler of the side's bowling order (bowling
-// skill and form) who may bowl the over, never the first row, and
-// confirming it puts him on. Played live and from a save made as the over
+// skill and form) who may bowl the over, never the first row nor a player
+// who does not bowl, and confirming it puts him on. Played live and from a save made as the over
 // ends, as the save does not hold the side's bowling order.
 class BowledOutPromptTest : public SetAsideBase, public ::testing::WithParamInterface<bool> {};
 
@@ -2443,30 +2443,37 @@ TEST_P(BowledOutPromptTest, MarksABowlerWhoMayBowlTheOver)
         answer(kinds);
     }
     ASSERT_TRUE(dueBowledOut()) << "no bowler was due with his overs bowled";
+
+    // The side's players by bowling skill and form, best first, who are not
+    // the keeper, have overs left and did not bowl the last over. The best
+    // of them is made a player who does not bowl (bowling type 0), his
+    // skill kept, so that he still heads the bowling order: the next is
+    // marked.
+    int32_t expected = -1, nonBowler = -1;
+    {
+        CMatch& before = *match;
+        const int32_t last = before.mi_bowler == before.mi_endBowler1 ? before.mi_endBowler2 : before.mi_endBowler1;
+        const CMatchSide& side = before.fieldingSheet();
+        std::vector<std::pair<float, int32_t>> left;
+        for (int32_t slot = 0; slot < 11; ++slot) {
+            const CPlayer& player = getPlayer(checkPlayerNumber(side.mc_players[slot].mi_player));
+            if (slot == side.mi_keeperSlot[0] || slot == last ||
+                before.currentInnings().mc_bowling[slot].mi_balls / 6 >= most)
+                continue;
+            left.emplace_back(static_cast<float>(player.mi_bowlSkill) + player.mf_bowlingForm, slot);
+        }
+        std::stable_sort(left.begin(), left.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        ASSERT_GE(left.size(), 2u);
+        nonBowler = left[0].second;
+        expected = left[1].second;
+        db_players[static_cast<size_t>(checkPlayerNumber(side.mc_players[nonBowler].mi_player))].mi_bowlingType = 0;
+        ASSERT_GT(expected, 0) << "the best bowler left is the first row";
+        EXPECT_GE(getPlayer(checkPlayerNumber(side.mc_players[expected].mi_player)).mi_bowlingType, 1);
+    }
     if (loaded)
         match = &saveAndLoad();
     CMatch& m = *match;
     const int32_t due = m.mi_bowler;
-    const int32_t last = due == m.mi_endBowler1 ? m.mi_endBowler2 : m.mi_endBowler1;
-
-    // The side's bowlers by bowling skill and form, best first: the first
-    // who is not the keeper, has overs left and did not bowl the last over.
-    const CMatchSide& side = m.fieldingSheet();
-    const int32_t keeper = side.mi_keeperSlot[0];
-    int32_t expected = -1;
-    float best = 0.0f;
-    for (int32_t slot = 0; slot < 11; ++slot) {
-        const CPlayer& player = getPlayer(checkPlayerNumber(side.mc_players[slot].mi_player));
-        const float rating = static_cast<float>(player.mi_bowlSkill) + player.mf_bowlingForm;
-        if (slot == keeper || slot == last || m.currentInnings().mc_bowling[slot].mi_balls / 6 >= most)
-            continue;
-        if (expected < 0 || rating > best) {
-            expected = slot;
-            best = rating;
-        }
-    }
-    ASSERT_GT(expected, 0) << "the best bowler left is the first row";
-    EXPECT_GE(getPlayer(checkPlayerNumber(side.mc_players[expected].mi_player)).mi_bowlingType, 1);
 
     // "Change Bowler" at the end of the over.
     promptNewBowler();
@@ -2475,6 +2482,8 @@ TEST_P(BowledOutPromptTest, MarksABowlerWhoMayBowlTheOver)
     EXPECT_EQ(1, choice.mb_ticked[expected]);
     EXPECT_EQ(0, choice.mb_ticked[due]);
     EXPECT_EQ(0, choice.mb_ticked[0]);
+    EXPECT_EQ(0, choice.mb_ticked[nonBowler]);
+    EXPECT_EQ(1, choice.mb_enabled[nonBowler]) << "he may still be chosen";
     EXPECT_EQ(due, choice.mi_preselected);
 
     // Left unanswered, the next press brings "Bowling Change Required" and,
