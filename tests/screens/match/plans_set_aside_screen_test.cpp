@@ -133,8 +133,9 @@ TEST_F(PlansSetAsideScreenTest, TheNoteOnOpeningAndTheCoachsPlanOnThePanelAtOver
 // The coach fields and changes no bowler until the one due at his end has
 // bowled his overs. "Change Bowler" then opens the bowler dialog with the
 // best bowler of the side's order who may bowl the over marked (bowling
-// skill and form; not the keeper, the bowler of the last over or one with
-// no overs left), not the bowler due nor the first row; Confirm puts the
+// skill and form; not the keeper, the bowler of the last over, one with no
+// overs left or a player who does not bowl), not the bowler due nor the
+// first row; Confirm puts the
 // marked bowler on.
 TEST_F(PlansSetAsideScreenTest, TheBowlerDialogMarksABowlerWhoMayBowlWhenTheOneDueHasBowledOut)
 {
@@ -161,7 +162,9 @@ TEST_F(PlansSetAsideScreenTest, TheBowlerDialogMarksABowlerWhoMayBowlWhenTheOneD
     for (int32_t slot = 0; slot < 11; ++slot) {
         const CPlayer& player = getPlayer(checkPlayerNumber(side.mc_players[slot].mi_player));
         const float rating = static_cast<float>(player.mi_bowlSkill) + player.mf_bowlingForm;
-        if (slot == side.mi_keeperSlot[0] || slot == last || m.currentInnings().mc_bowling[slot].mi_balls / 6 >= most)
+        if (slot == side.mi_keeperSlot[0] || slot == last ||
+            m.currentInnings().mc_bowling[slot].mi_balls / 6 >= most || player.mi_bowlingType < 1 ||
+            player.mi_bowlingType > 6)
             continue;
         if (expected < 0 || rating > best) {
             expected = slot;
