@@ -27,6 +27,22 @@ int32_t inningsIntervalMinutes(int32_t type)
 
 } // namespace
 
+void CMatch::rateBowlingPreference()
+{
+    if (mi_curInnings < 0 || mi_curInnings > 3)
+        return;
+    const CMatchSide& fielding = sheetOf(mc_innings[mi_curInnings].mi_fieldingTeam);
+    const int32_t keeper = fielding.getInningsSlotB(mi_curInnings);
+    float rating[11];
+    for (int32_t k = 0; k < 11; ++k) {
+        const CPlayer& player = getPlayer(checkPlayerNumber(fielding.mc_players[k].mi_player));
+        rating[k] = k == keeper ? 0.0f : static_cast<float>(player.mi_bowlSkill) + player.mf_bowlingForm;
+        mi_bowlingPreference[k] = k;
+    }
+    std::stable_sort(std::begin(mi_bowlingPreference), std::end(mi_bowlingPreference),
+                     [&rating](int32_t a, int32_t b) { return rating[a] > rating[b]; });
+}
+
 void CMatch::startNextInnings()
 {
     const int32_t ended = mi_curInnings;
@@ -125,23 +141,10 @@ void CMatch::startNextInnings()
     }
     mi_bowler = mi_endBowler1;
 
-    // The fielding side's bowlers, best first; the keeper comes last.
-    struct Rated {
-        int32_t slot;
-        float rating;
-    };
-    Rated rated[11];
-    const int32_t keeper = fielding.getInningsSlotB(next);
-    for (int32_t k = 0; k < 11; ++k) {
-        const CPlayer& player = getPlayer(checkPlayerNumber(fielding.mc_players[k].mi_player));
-        rated[k].slot = k;
-        rated[k].rating = (k == keeper) ? 0.0f : static_cast<float>(player.mi_bowlSkill) + player.mf_bowlingForm;
-        for (int32_t j = 0; j < 11; ++j)
-            batting.mc_players[k].mf_settled[j] = 0.0f;
-    }
-    std::sort(rated, rated + 11, [](const Rated& a, const Rated& b) { return a.rating > b.rating; });
-    for (int32_t k = 0; k < 11; ++k)
-        mi_bowlingPreference[k] = rated[k].slot;
+    for (CMatchPlayer& batsman : batting.mc_players)
+        for (float& settled : batsman.mf_settled)
+            settled = 0.0f;
+    rateBowlingPreference();
 
     mi_oversLeftToday -= mc_playingConditions.mi_oversDeductedAtChange;
 

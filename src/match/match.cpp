@@ -177,10 +177,15 @@ void CMatchPlayer::setAllBowlPlans(int32_t position)
     forgetOwnBowlPlans();
 }
 
+int32_t CMatchPlayer::startingBowlPlan() const
+{
+    const int32_t count = classPlanCount(mi_bowlerClass);
+    return count > 1 ? count / 2 : 0;
+}
+
 void CMatchPlayer::resetBowlPlans()
 {
-    int32_t count = classPlanCount(mi_bowlerClass);
-    int32_t middle = count > 1 ? count / 2 : 0;
+    const int32_t middle = startingBowlPlan();
     for (int32_t& p : mi_bowlPlans)
         p = middle;
     forgetOwnBowlPlans();

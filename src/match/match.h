@@ -81,17 +81,20 @@ struct CMatchPlayer {
     void nextBowlPlan(int32_t position);
     // Copies the plan against one position to all eleven.
     void setAllBowlPlans(int32_t position);
-    // Every position to the middle plan of the class table.
+    // Every position to the middle plan of the class table, the plan each
+    // innings starts a bowler on (startingBowlPlan).
     void resetBowlPlans();
+    int32_t startingBowlPlan() const;
 
-    // The user's own plan against a batting position while the fielding
-    // restrictions keep the bowler on another one, -1 when none is kept. It
-    // lives in the two spare fields after the batting lock's, eleven places
-    // of base kOwnPlanBase (0 none, else the plan + 1), so that a save
-    // carries it byte for byte. keepOwnBowlPlan refuses (false) a position
-    // outside 0..10 or a plan outside 0..kOwnPlanBase - 2; -1 forgets it.
-    // The user's own changes of a plan (one step back or on, all alike, the
-    // reset) forget what was kept for it.
+    // The plan a bowler of the user's side goes back to against a batting
+    // position once the fielding restrictions that keep him on another one
+    // end (the plan he was on when they moved him), -1 when none is kept.
+    // It lives in the two spare fields after the batting lock's, eleven
+    // places of base kOwnPlanBase (0 none, else the plan + 1), so that a
+    // save carries it byte for byte. keepOwnBowlPlan refuses (false) a
+    // position outside 0..10 or a plan outside 0..kOwnPlanBase - 2; -1
+    // forgets it. The user's own changes of a plan (one step back or on, all
+    // alike, the reset) forget what was kept for it.
     static constexpr uint64_t kOwnPlanBase = 56;   // 56 to the 11th stays below 2 to the 64th
     int32_t ownBowlPlan(int32_t position) const;
     bool keepOwnBowlPlan(int32_t position, int32_t plan);
@@ -548,9 +551,10 @@ struct CMatch {
     int32_t mi_autoplaying = 0;
 
     // The user's plans last set aside for the fielding restrictions of an
-    // innings' first overs, one line a plan ("Rope Trick: Smith, Jones"),
-    // and whether the user is still to be told of them. Not saved: the note
-    // is told in the step that moved the plans.
+    // innings' first overs, one line a plan with the bowlers who go back to
+    // it ("Rope Trick (your own plan): Smith, Jones"), and whether the user
+    // is still to be told of them. Not saved: the note is told in the step
+    // that moved the plans.
     std::vector<std::string> mvs_movedPlans;
     uint8_t mb_movedPlansUntold = 0;
 
@@ -610,6 +614,12 @@ struct CMatch {
     // Batting and bowling lines of the four innings from the team sheets,
     // after the toss.
     void lineUpInnings();
+    // The bowling order of the side fielding in the current innings
+    // (mi_bowlingPreference): its eleven slots by bowling skill plus bowling
+    // form, best first, equal values in team-sheet order, its keeper in the
+    // innings valued 0. Made at the toss and at each innings change; a load
+    // makes it again, as the save does not hold it.
+    void rateBowlingPreference();
 
     // The first three steps of a ball (match/delivery): the set-up of the
     // delivery (computer sides' bowl plan and batting aggression, the plan

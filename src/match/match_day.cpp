@@ -156,22 +156,78 @@ void postBattingMilestones(CMatch& m, int32_t ballInnings)
     }
 }
 
-// A bowler put on under fielding restrictions bowls, against each batsman
-// whose plan breaks them, the first plan of his table that keeps to them
-// (a plan that keeps to them, or a table without one, is left alone), so
-// that play does not stop at his first ball. The plan he was on is kept as
-// the user's own, to be given back once the restrictions allow it; a plan
-// already kept is not replaced. Returns the plans moved off, by name, with
-// the bowler's surname.
+// Whether the player in a side slot of the current innings' fielding side
+// may be put on to bowl in it: not its keeper, and in a limited-overs match
+// not one who has bowled the most overs a bowler may bowl.
+bool mayBowlInInnings(const CMatch& m, int32_t slot)
+{
+    if (!isSlot(slot))
+        return false;
+    const CInnings& innings = m.currentInnings();
+    const CMatchSide& side = m.sheetOf(innings.mi_fieldingTeam);
+    if (!isMultiDayType(m.mi_type) && m.mc_playingConditions.mi_maxBowlerOvers > 0 &&
+        innings.mc_bowling[slot].mi_balls / 6 >= m.mc_playingConditions.mi_maxBowlerOvers)
+        return false;
+    return slot != side.getInningsSlotB(m.mi_curInnings);
+}
+
+// Whether he may bowl the next over: as above, and not the bowler of the
+// last over.
+bool bowlerMayBowl(const CMatch& m, int32_t slot)
+{
+    const int32_t otherEnd = m.mi_bowler == m.mi_endBowler1 ? m.mi_endBowler2 : m.mi_endBowler1;
+    return mayBowlInInnings(m, slot) && slot != otherEnd;
+}
+
+// One of the bowlers of the side in the field: a player who may bowl in the
+// innings and bowls at all (a bowling type of 1..6; 0 is none).
+bool isSideBowler(const CMatch& m, int32_t slot)
+{
+    if (!mayBowlInInnings(m, slot))
+        return false;
+    const CMatchSide& side = m.sheetOf(m.currentInnings().mi_fieldingTeam);
+    const int32_t type = getPlayer(checkPlayerNumber(side.mc_players[slot].mi_player)).mi_bowlingType;
+    return type >= 1 && type <= 6;
+}
+
+// Whether the user's side is in the field of a match under way.
+bool userFields(const CMatch& m)
+{
+    return m.mi_state != kStateMatchOver && m.mi_tossDecision > 0 &&
+           isUserSide(m, m.currentInnings().mi_fieldingTeam);
+}
+
+// A plan set aside and a bowler who goes back to it: the plan's line in the
+// note (its name, and whose it is when that is known) and his surname.
 struct MovedPlan {
     std::string plan;
     std::string bowler;
 };
 
+// The plan's line in the note: its name, "your own plan" for a plan the user
+// made in the editor, and for the plan each innings starts the bowler on
+// (the middle one of his table) that it is that one.
+std::string movedPlanLine(const CBowlPlan& plan, int32_t index, const CMatchPlayer& entry)
+{
+    std::string line(plan.ms_name, strnlen(plan.ms_name, sizeof plan.ms_name));
+    if (plan.mb_userPlan)
+        line += " (your own plan)";
+    else if (index == entry.startingBowlPlan())
+        line += " (each innings starts on it)";
+    return line;
+}
+
+// A bowler of the user's side in the field bowls, against each batsman
+// whose plan breaks the fielding restrictions of the moment, the first plan
+// of his table that keeps to them (a plan that keeps to them, or a table
+// without one, is left alone), so that play does not stop at his ball. The
+// plan he was on is kept, to be given back once the restrictions allow it;
+// a plan already kept is not replaced. Returns the plans moved off, with the
+// bowler's surname.
 std::vector<MovedPlan> keepPlansToRestrictions(CMatch& m, int32_t slot)
 {
     std::vector<MovedPlan> moved;
-    if (!isSlot(slot))
+    if (!isSlot(slot) || !userFields(m))
         return moved;
     selectFormatTables(m.mi_type);
     // The sheet the plans are read from: the current innings' side in the
@@ -181,8 +237,8 @@ std::vector<MovedPlan> keepPlansToRestrictions(CMatch& m, int32_t slot)
         const CBowlPlan* own = m.bowlPlanAgainst(slot, position);
         if (!own || m.canUseBowlPlan(slot, position))
             continue;
-        const std::string ownName(own->ms_name, strnlen(own->ms_name, sizeof own->ms_name));
         const int32_t kept = entry.mi_bowlPlans[position];
+        const std::string line = movedPlanLine(*own, kept, entry);
         bool found = false;
         for (int32_t plan = 0; !found; ++plan) {
             entry.mi_bowlPlans[position] = plan;
@@ -202,8 +258,8 @@ std::vector<MovedPlan> keepPlansToRestrictions(CMatch& m, int32_t slot)
         if (entry.keepOwnBowlPlan(position, kept)) {
             // A plan was found for him, so he is a player of the table.
             const CPlayer& bowler = db_players[static_cast<size_t>(checkPlayerNumber(entry.mi_player))];
-            moved.push_back({ownName, std::string(bowler.ms_surname, strnlen(bowler.ms_surname,
-                                                                             sizeof bowler.ms_surname))});
+            moved.push_back(
+                {line, std::string(bowler.ms_surname, strnlen(bowler.ms_surname, sizeof bowler.ms_surname))});
         } else {
             logMessage("Bowler %d against position %d: plan %d is past the plans that can be given back", slot,
                        position, kept);
@@ -212,8 +268,19 @@ std::vector<MovedPlan> keepPlansToRestrictions(CMatch& m, int32_t slot)
     return moved;
 }
 
-// The note of the plans moved: one line a plan the user had set, with the
-// surnames of the bowlers who were on it, in the order of the sheet.
+// The rule above for a bowler whose spell has not begun (no legal ball since
+// he was put on at an end). A bowler in the middle of his spell keeps what
+// he is on: a plan the user changes for him then must keep to the
+// restrictions, or it is refused at his ball.
+std::vector<MovedPlan> keepSpellToRestrictions(CMatch& m, int32_t slot)
+{
+    if (!isSlot(slot) || m.currentInnings().mc_bowling[slot].mi_spellBalls > 0)
+        return {};
+    return keepPlansToRestrictions(m, slot);
+}
+
+// The note of the plans moved: one line a plan, with the surnames of the
+// bowlers who go back to it, in the order of the sheet.
 std::vector<std::string> movedPlansNote(const std::vector<MovedPlan>& moved)
 {
     std::vector<std::string> lines;
@@ -233,6 +300,22 @@ std::vector<std::string> movedPlansNote(const std::vector<MovedPlan>& moved)
             lines[k] += (b == 0 ? " " : ", ") + bowlers[k][b];
     }
     return lines;
+}
+
+// The plans just moved, noted on the match for the user (tellMovedPlans); a
+// note not yet told takes them on.
+void noteMovedPlans(CMatch& m, const std::vector<MovedPlan>& moved)
+{
+    if (moved.empty())
+        return;
+    const std::vector<std::string> lines = movedPlansNote(moved);
+    if (!m.mb_movedPlansUntold)
+        m.mvs_movedPlans.clear();
+    m.mvs_movedPlans.insert(m.mvs_movedPlans.end(), lines.begin(), lines.end());
+    m.mb_movedPlansUntold = 1;
+    logMessage("%zu bowling plans set aside for the fielding restrictions of match %d", moved.size(), m.mi_id);
+    for (const std::string& line : lines)
+        logMessage("Plan set aside: %s", line.c_str());
 }
 
 // The innings a wicket that ended its innings belongs to.
@@ -434,7 +517,9 @@ void playWatchedBall()
 
     // Plans set aside before the screen took the match up (the toss, a
     // load) are told before its first ball; the message is the stop at the
-    // session's start.
+    // session's start. So are those of the bowler of the over when his
+    // spell begins with this ball: the ball waits for the note.
+    noteMovedPlans(m, keepSpellToRestrictions(m, m.mi_bowler));
     const int32_t session = std::clamp(m.mi_sessionNo, 0, 15);
     const bool sessionStart = m.mc_sessions[session].mi_balls == 0 && !g_sessionStartSeen;
     if (tellMovedPlans(m) || sessionStart) {
@@ -553,25 +638,17 @@ void playWatchedBall()
 void keepOpeningPlansToRestrictions(CMatch& m)
 {
     // Before the toss no side has taken the field.
-    const CInnings& innings = m.currentInnings();
-    if (m.mi_state == kStateMatchOver || m.mi_tossDecision <= 0 || !isUserSide(m, innings.mi_fieldingTeam))
+    if (!userFields(m))
         return;
-    if (innings.mi_legalBalls + innings.mi_extraDeliveries != 0) {
-        givePlansBackAfterRestrictions(m);
-        return;
-    }
+    givePlansBackAfterRestrictions(m);
     std::vector<MovedPlan> moved;
     for (int32_t slot = 0; slot < 11; ++slot) {
+        if (!isSideBowler(m, slot))
+            continue;
         const std::vector<MovedPlan> more = keepPlansToRestrictions(m, slot);
         moved.insert(moved.end(), more.begin(), more.end());
     }
-    if (moved.empty())
-        return;
-    m.mvs_movedPlans = movedPlansNote(moved);
-    m.mb_movedPlansUntold = 1;
-    logMessage("%zu bowling plans set aside for the fielding restrictions of match %d", moved.size(), m.mi_id);
-    for (const std::string& line : m.mvs_movedPlans)
-        logMessage("Plan set aside: %s", line.c_str());
+    noteMovedPlans(m, moved);
 }
 
 void givePlansBackAfterRestrictions(CMatch& m)
@@ -596,8 +673,8 @@ void givePlansBackAfterRestrictions(CMatch& m)
             if (!m.bowlPlanAgainst(slot, position)) {
                 entry.mi_bowlPlans[position] = now;
                 entry.keepOwnBowlPlan(position, -1);
-                logMessage("Bowler %d against position %d: his own plan %d is not in his table; not given back",
-                           slot, position, own);
+                logMessage("Bowler %d against position %d: the plan %d set aside is not in his table; dropped", slot,
+                           position, own);
                 continue;
             }
             if (!m.canUseBowlPlan(slot, position)) {
@@ -607,7 +684,7 @@ void givePlansBackAfterRestrictions(CMatch& m)
             entry.keepOwnBowlPlan(position, -1);
             if (own != now)
                 entry.mi_opponentCount[position] = 0;
-            logMessage("Bowler %d against position %d: his own plan %d again", slot, position, own);
+            logMessage("Bowler %d against position %d: plan %d given back", slot, position, own);
         }
     }
 }
@@ -714,28 +791,6 @@ void clearMatchMessages()
 // ---------------------------------------------------------------------------
 // Bowler and batsman choices
 
-namespace {
-
-// Whether the bowler in the side slot may bowl the next over: not past the
-// limit of a limited-overs match, not the bowler of the last over, not the
-// keeper.
-bool bowlerMayBowl(const CMatch& m, int32_t slot)
-{
-    if (!isSlot(slot))
-        return false;
-    const CInnings& innings = m.currentInnings();
-    const CMatchSide& side = m.sheetOf(innings.mi_fieldingTeam);
-    if (!isMultiDayType(m.mi_type) && m.mc_playingConditions.mi_maxBowlerOvers > 0 &&
-        innings.mc_bowling[slot].mi_balls / 6 >= m.mc_playingConditions.mi_maxBowlerOvers)
-        return false;
-    const int32_t otherEnd = m.mi_bowler == m.mi_endBowler1 ? m.mi_endBowler2 : m.mi_endBowler1;
-    if (slot == otherEnd)
-        return false;
-    return slot != side.getInningsSlotB(m.mi_curInnings);
-}
-
-} // namespace
-
 CPlayerChoice newBowlerChoice(const CMatch& m)
 {
     CPlayerChoice choice;
@@ -756,17 +811,21 @@ CPlayerChoice newBowlerChoice(const CMatch& m)
     }
     choice.mi_preselected = choice.mi_selected;
     // A bowler due who may not bowl (his overs bowled) is not offered: the
-    // first of the side's bowling order who may bowl is selected instead.
-    // The bowler due stays the preselected row, so that confirming the
-    // selection puts the new bowler on.
+    // first of the side's bowling order who may bowl is selected instead, one
+    // of the side's bowlers (as the note of plans set aside names them)
+    // before a player who does not bowl. The bowler due stays the
+    // preselected row, so that confirming the selection puts the new bowler
+    // on.
     if (isSlot(next) && !bowlerMayBowl(m, next)) {
         choice.mb_ticked[next] = 0;
         choice.mi_selected = -1;
-        for (int32_t k = 0; k < 11 && choice.mi_selected < 0; ++k) {
-            const int32_t row = m.mi_bowlingPreference[k];
-            if (isSlot(row) && choice.mb_enabled[row] && bowlerMayBowl(m, row))
-                choice.mi_selected = row;
-        }
+        for (const bool sideBowlersOnly : {true, false})
+            for (int32_t k = 0; k < 11 && choice.mi_selected < 0; ++k) {
+                const int32_t row = m.mi_bowlingPreference[k];
+                if (isSlot(row) && choice.mb_enabled[row] && bowlerMayBowl(m, row) &&
+                    (!sideBowlersOnly || isSideBowler(m, row)))
+                    choice.mi_selected = row;
+            }
         for (int32_t row = 0; row < 11 && choice.mi_selected < 0; ++row)
             if (choice.mb_enabled[row] && bowlerMayBowl(m, row))
                 choice.mi_selected = row;
@@ -858,7 +917,10 @@ bool confirmNewBowler(CMatch& m, int32_t row, int32_t preselected)
         if (!m.setChosenBowler())
             return false;
     }
-    keepPlansToRestrictions(m, row);
+    // A bowler put on inside the fielding restrictions starts his spell on
+    // plans that keep to them; the user is told at once which were set aside.
+    noteMovedPlans(m, keepSpellToRestrictions(m, row));
+    tellMovedPlans(m);
     return true;
 }
 

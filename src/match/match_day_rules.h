@@ -1,7 +1,7 @@
 #pragma once
-// Two rules of the match day over the user's choices: the opening bowlers'
-// plans kept to the fielding restrictions, and the reason a bowler chosen
-// may not bowl.
+// Two rules of the match day over the user's choices: the bowlers' plans
+// kept to the fielding restrictions as their spells begin, and the reason a
+// bowler chosen may not bowl.
 
 #include <cstdint>
 #include <string>
@@ -10,27 +10,33 @@
 
 struct CMatch;
 
-// The bowlers of an innings the user's side fields in start on the plans
-// carried into it, which need not keep to the fielding restrictions of its
-// first overs: before its first ball every bowler's plan against every
-// batsman that breaks them is moved, as a bowler brought on is, onto the
-// first plan of his table that keeps to them, and the plan moved off is kept
-// as the user's own (CMatchPlayer::ownBowlPlan) to be given back when the
-// restrictions end. The plans moved are noted on the match for the user
-// (tellMovedPlans). Run wherever an innings begins for the user's side: the
-// first innings' start, the innings change (startNextInnings), the end of an
-// autoplay (the user's side is given back there) and a load of a day's
-// match. Once a ball of the innings has been bowled nothing more is moved,
-// so that a plan the user picks himself is still refused; the user's own
-// plans the restrictions now allow are given back instead.
+// The bowlers of the user's side keep to the fielding restrictions of an
+// innings' first overs as they take up a spell: every plan of a bowler
+// against a batsman that breaks them is moved onto the first plan of his
+// table that keeps to them, and the plan moved off is kept
+// (CMatchPlayer::ownBowlPlan) to be given back when the restrictions end.
+// The user is told by a note of the plans moved (tellMovedPlans), before the
+// ball that waits on it.
+//
+// Where the user's side takes the field (the first innings' start, the
+// innings change in startNextInnings, the end of an autoplay that gives the
+// side back, a load of a day's match) this is done for every bowler of the
+// side: a player who may be put on in the innings (not the keeper, nor one
+// who has bowled his overs) and who bowls at all (a bowling type); the
+// user's plans the restrictions now allow are given back. The match day
+// does it too for a bowler put on at a change and for the bowler of each
+// ball whose spell has not begun (match_day.cpp). A plan the user changes
+// for a bowler in the middle of his spell is not moved: one that breaks the
+// restrictions is refused at his ball.
 void keepOpeningPlansToRestrictions(CMatch& match);
 
-// Each plan of the user's fielding side kept as his own while the fielding
-// restrictions moved him off it goes back on as soon as they allow it (its
-// cursor at its first ball). Run after every ball and by the rule above.
+// Each plan of the user's fielding side kept while the fielding
+// restrictions moved the bowler off it goes back on as soon as they allow
+// it (its cursor at its first ball). Run after every ball and by the rule
+// above.
 void givePlansBackAfterRestrictions(CMatch& match);
 
-// Once, when the rule above has moved plans of the watched match: the
+// Once, when the rules above have moved plans of the watched match: the
 // fielding restrictions message naming them (kind kMessageFieldRestrictions,
 // value kRestrictionsPlansMoved). True when it was posted.
 bool tellMovedPlans(CMatch& match);

@@ -289,11 +289,12 @@ CMessageText matchMessageText(const CMatch& m, bool australian)
         text.ms_title = "Fielding Restrictions";
         if (message.mi_value == kRestrictionsPlansMoved) {
             // The plans set aside, each on a line of its own under the
-            // sentence (the dialog sets each under the one before).
+            // sentence (the dialog sets each under the one before), with the
+            // bowlers who go back to it.
             add(text, 20, 45, 1, 2, 1,
                 "These bowling plans break the fielding restrictions of the first overs. Until the restrictions "
-                "end, each bowler bowls the first plan of his list that keeps to them; then his own plan is "
-                "back:",
+                "end, each bowler named bowls the first plan of his list that keeps to them, then goes back to "
+                "the plan named:",
                 500);
             for (const std::string& line : m.mvs_movedPlans)
                 add(text, 20, 45, 1, 7, 1, line, 500);

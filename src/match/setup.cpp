@@ -778,20 +778,5 @@ void CMatch::lineUpInnings()
     mi_endBowler2 = end2;
     mi_bowler = mi_endBowler1;
 
-    // The fielding side's bowlers, best first; the wicket-keeper last.
-    float values[kXiSlots];
-    int32_t order[kXiSlots];
-    const int32_t keeperSlot = fieldingSide.mi_keeperSlot[0];
-    for (int i = 0; i < kXiSlots; ++i) {
-        order[i] = i;
-        const int32_t player = fieldingSide.mc_players[i].mi_player;
-        values[i] = 0.0f;
-        if (i != keeperSlot && isValidPlayer(player)) {
-            const CPlayer& p = db_players[static_cast<size_t>(player)];
-            values[i] = p.mf_bowlingForm + static_cast<float>(p.mi_bowlSkill);
-        }
-    }
-    std::stable_sort(order, order + kXiSlots, [&values](int32_t a, int32_t b) { return values[a] > values[b]; });
-    for (int i = 0; i < kXiSlots; ++i)
-        mi_bowlingPreference[i] = order[i];
+    rateBowlingPreference();
 }

@@ -824,10 +824,14 @@ bool readSaveImage(const std::vector<uint8_t>& bytes, bool customSeries)
     g_teamCount = static_cast<int32_t>(db_teams.size());
     g_brokenRecords.clear();
     Read_NameLists();
-    // A day's match saved at the start of an innings the user's side fields
-    // in goes on as one begun on the screen does.
-    for (CMatch* match : db_matches)
+    // A day's match goes on as one begun on the screen does: the fielding
+    // side's bowling order made again (the save does not hold it), and the
+    // plans of the user's side kept to the fielding restrictions.
+    for (CMatch* match : db_matches) {
+        if (match->mi_tossDecision > 0)
+            match->rateBowlingPreference();
         keepOpeningPlansToRestrictions(*match);
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/career_home.h"
@@ -85,9 +86,10 @@ inline void answerInbox()
 // Builds a tournament career of `side` in this process, names its
 // twenty-over squad, plays the days before its first match without a screen
 // and saves the career as `saveName` in the home's save folder. The save
-// resumes at the start of the match day.
+// resumes at the start of the match day. `beforeSave`, when given, changes
+// the career just before it is saved.
 inline MatchDayCareer writeMatchDayCareer(const std::filesystem::path& home, int32_t side, const char* saveName,
-                                          unsigned seed)
+                                          unsigned seed, const std::function<void()>& beforeSave = {})
 {
     MatchDayCareer result;
     CareerHome career(home);
@@ -114,6 +116,8 @@ inline MatchDayCareer writeMatchDayCareer(const std::filesystem::path& home, int
         }
         ASSERT_TRUE(isSameDay(game.mo_date, first->mo_date));
         ASSERT_EQ(kStepNewDay, game.mi_nextStep);
+        if (beforeSave)
+            beforeSave();
         result.side = side;
         result.matchDate = first->mo_date;
     }();

@@ -211,6 +211,13 @@ powerplay_hook() {
   [ $powerplay_done -eq 0 ] || return 0
   pace 0
   answer_all
+  # A ball of the bowler's spell first: a plan changed for a bowler in his
+  # spell must keep to the restrictions (one changed before his spell begins
+  # is set aside with a note).
+  if coach_fields; then
+    until_logged 'Ball bowled' 5 30 answer_and_click 940 745 || fail "no ball was bowled"
+    answer_all
+  fi
   if edit_plan_field 361; then
     edit_plan_field 321 || fail "the plan against batsman 1 did not open"
     powerplay_done=1

@@ -376,23 +376,44 @@ click 69 748
 pause 2
 )SH";
 
-// In the powerplay, before the first ball, the plan of bowler 1 against the
-// batsman on strike opened from the panel, its second ball ((240, 331) in
-// the ball list) given the stock field $BREAKING with the field's "Change"
-// (910, 447), the plan named and kept. The same plan, the last of its table,
+// In the powerplay, once the bowler's spell is under way (a legal ball
+// bowled), the plan of bowler 1 against the batsman on strike opened from
+// the panel, the ball after the one he bowls next given the stock field
+// $BREAKING with the field's "Change" (910, 447), the plan named and kept. The same plan, the last of its table,
 // is stepped to with ">" against the other batsman too, so that a wicket
 // before the striker's second ball from this bowler does not end the run
 // untried. Then balls are bowled one at a time, answering what comes, until
 // the restrictions message.
 const char* const kBreakOnTheSecondBall = R"SH(
 clear_box() { click "$1" "$2"; for i in $(seq 1 30); do key BackSpace; done; }
+# The bowler's spell under way first (a plan changed before it begins is
+# set aside with a note): balls one at a time until a press finds a legal
+# ball bowled.
+presses=$(grep -c '^Main button:' "$LOG")
+legal=0
+for i in $(seq 1 10); do
+  answer_all
+  press_main
+  settle
+  if [ "$(grep -c '^Main button:' "$LOG")" -gt $((presses + 1)) ] &&
+     ! grep '^Main button:' "$LOG" | tail -n 1 | grep -q ', 0\.0 overs'; then
+    legal=1; break
+  fi
+done
+answer_all
+[ $legal -eq 1 ] || fail "no legal ball was bowled"
 open_striker_plan
 shot own_plan_opened
-click 240 331
+# The ball after the one bowled next (rows of the ball list 34 pixels apart,
+# ball 2 at y 331).
+next=$(grep 'Bowl plan editor opened' "$LOG" | tail -1 | sed -E 's/.*next ball ([0-9]+)$/\1/')
+[ "$next" -lt 6 ] || fail "the next ball is the plan's last"
+second=$((next + 1))
+click 240 $((263 + 34 * second))
 pause 0.5
-on_breaking() { grep 'Bowl plan editor: ball 2 of' "$LOG" | tail -1 | grep -q "field \"$BREAKING\""; }
+on_breaking() { grep "Bowl plan editor: ball $second of" "$LOG" | tail -1 | grep -q "field \"$BREAKING\""; }
 for i in $(seq 1 40); do on_breaking && break; click 910 447; pause 0.2; done
-on_breaking || fail "ball 2 never set to $BREAKING"
+on_breaking || fail "ball $second never set to $BREAKING"
 shot own_plan_second_ball
 clear_box 297 171
 type_text "ring then rope"
@@ -539,11 +560,17 @@ TEST_F(XvfbPlanEditor, ThePlansSecondBallBreakingThePowerplayIsRefused)
     const std::string& log = day.run.log;
     const size_t saved = log.find("Bowl plan saved: \"ring then rope\"");
     ASSERT_NE(saved, std::string::npos);
-    // The plan's first ball was bowled to that batsman before its second
-    // was refused.
+    // The ball of the plan bowled next was bowled to that batsman before
+    // the one after it, with the field that breaks them, was refused.
+    const size_t opened = log.rfind("Bowl plan editor opened", saved);
+    ASSERT_NE(opened, std::string::npos);
+    const size_t nextAt = log.find("next ball ", opened);
+    ASSERT_LT(nextAt, saved);
+    const std::string second = "ball " + std::to_string(std::stoi(log.substr(nextAt + 10)) + 1) + " ";
     const size_t refused = log.find("of plan \"ring then rope\" sets the field \"" + breaking + "\"", saved);
     ASSERT_NE(refused, std::string::npos) << day.tail();
-    EXPECT_EQ(0u, log.compare(log.rfind("ball ", refused), 7, "ball 2 ")) << log.substr(log.rfind('\n', refused));
+    EXPECT_EQ(0u, log.compare(log.rfind("ball ", refused), second.size(), second))
+        << log.substr(log.rfind('\n', refused));
     EXPECT_NE(log.find("Ball bowled", saved), std::string::npos);
     EXPECT_LT(log.find("Ball bowled", saved), refused);
     const size_t message = log.find("Match message 1043\n", refused);

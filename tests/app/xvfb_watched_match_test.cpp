@@ -82,7 +82,7 @@ field_part() {
   # Over by over until the restrictions end and the coach's own plans come
   # back: the fielding panel as the seventh over is due.
   for o in 1 2 3 4 5 6; do
-    grep -q ': his own plan [0-9]* again$' "$LOG" && break
+    grep -q ': plan [0-9]* given back$' "$LOG" && break
     press_main; settle; answer_all
   done
   pause 0.5
@@ -209,7 +209,7 @@ TEST_F(XvfbWatchedMatch, TheScreensShowWhatTheEngineRecordsAndTheControlsActOnce
     // the sixth over, and none was made in the seventh before.
     EXPECT_NE(std::string::npos, log.find("Match message 1043: plans set aside")) << tail;
     ASSERT_EQ(1u, marks.count("plans_back")) << tail;
-    const size_t back = log.find(": his own plan ", changesDone);
+    const size_t back = log.find(" given back\n", changesDone);
     ASSERT_LT(back, marks["plans_back"]) << tail;
     const size_t press = log.rfind("Main button: innings ", back);
     ASSERT_NE(std::string::npos, press);

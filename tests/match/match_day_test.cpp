@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "match/match_day_globals.h"
 #include "match/match_texts.h"
 #include "match/match_types.h"
+#include "match/plan_editing.h"
 #include "people/history_files.h"
 #include "people/team.h"
 #include "competitions/custom_series.h"
@@ -129,6 +131,15 @@ protected:
     std::vector<CMessageText> m_texts;       // and its text as the dialog showed it
 };
 
+// One of the bowlers of the side in the field, as the coach sees them
+// before any over is bowled: not the side's keeper in the innings, and a
+// player with a bowling type (0 is none).
+bool isSideBowler(const CMatch& m, int32_t slot)
+{
+    const CMatchSide& side = m.sheetOf(m.currentInnings().mi_fieldingTeam);
+    const int32_t type = getPlayer(checkPlayerNumber(side.mc_players[slot].mi_player)).mi_bowlingType;
+    return slot != side.mi_keeperSlot[m.mi_curInnings] && type >= 1 && type <= 6;
+}
 
 TEST(MatchDayClock, DelayAndCaptionFollowThePlayMode)
 {
@@ -1434,8 +1445,15 @@ TEST_F(MatchDayTest, ABowlerBroughtOnInThePowerplayKeepsToTheRestrictions)
     EXPECT_GT(broughtOn, 0);
     EXPECT_EQ(0, refusedFields());
 
-    // A plan the user then picks that breaks them stops play, and the
-    // message shows that plan's field and names it.
+    // A plan the user then picks for the bowler in the middle of his spell
+    // that breaks them stops play, and the message shows that plan's field
+    // and names it.
+    matchScreenSeam().m_playMode = PLAYMODE_MANUAL_BALL;
+    for (int press = 0; press < 4 && m.currentInnings().mc_bowling[m.mi_bowler].mi_spellBalls == 0; ++press) {
+        togglePlayPause();
+        answer(kinds);
+    }
+    ASSERT_GT(m.currentInnings().mc_bowling[m.mi_bowler].mi_spellBalls, 0);
     ASSERT_EQ(0, m.mi_curInnings);
     ASSERT_LT(m.getProgressPercent(), 30.0f);
     CMatchPlayer& bowler = m.fieldingSheet().mc_players[m.mi_bowler];
@@ -1636,7 +1654,7 @@ std::string intoTheFieldName(const ::testing::TestParamInfo<IntoTheField>& info)
 // than seven inside the circle, its flags cleared. Put back at the end.
 struct BreakingMiddlePlans {
     // `names`, when given, names the three plans (pace, finger and wrist
-    // spin) as the coach's own.
+    // spin) and makes them the coach's own (user plans).
     explicit BreakingMiddlePlans(int32_t matchType, const char* const* names = nullptr)
     {
         selectFormatTables(matchType);
@@ -1652,8 +1670,10 @@ struct BreakingMiddlePlans {
                 ball.mi_fieldSetup = field;
             plan.mb_firstPowerplayOk = 0;
             plan.mb_laterPowerplayOk = 0;
-            if (names)
+            if (names) {
                 snprintf(plan.ms_name, sizeof plan.ms_name, "%s", names[c]);
+                plan.mb_userPlan = 1;
+            }
             m_field = field;
             ++made;
         }
@@ -1751,12 +1771,12 @@ TEST_P(IntoTheFieldTest, TheUsersSideTakesTheFieldOnPlansThatKeepToTheRestrictio
     ASSERT_EQ(0, m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries);
     ASSERT_LT(m.getProgressPercent(), 30.0f);
 
-    // The first ball of every bowler against every batsman keeps to them.
-    const int32_t keeper = m.fieldingSheet().getInningsSlotB(m.mi_curInnings);
+    // The first ball of every bowler against every batsman keeps to them
+    // (the keeper and the players who do not bowl are left as they were).
     const int32_t bowler = m.mi_bowler;
     const int32_t striker = m.mi_striker;
     for (int32_t slot = 0; slot < 11; ++slot) {
-        if (slot == keeper)
+        if (!isSideBowler(m, slot))
             continue;
         for (int32_t position = 0; position < 11; ++position) {
             m.mi_bowler = slot;
@@ -1851,13 +1871,94 @@ enum class SetAside {
     BreakLoadMidPowerplay,  // he bats first, a save made in the third over loaded
 };
 
+// What the middle plan of each table, the one every innings starts a bowler
+// on, is to the coach.
+enum class Middle {
+    Own,       // his own plans (made in the editor), breaking the powerplay's restrictions
+    Shifted,   // two new pace plans of his moved the pace middle onto a stock plan
+};
+
 struct SetAsideCase {
     SetAside path;
     int coachSide;   // 1 the home side, 2 the away side
+    Middle middle;
     const char* name;
 };
 
-class PlansSetAsideTest : public MatchDayTest, public ::testing::WithParamInterface<SetAsideCase> {
+// Two new pace plans made with the bowl plan editor ("Create New Bowling
+// Plan", "Done"), which join the end of the twenty-over pace table as the
+// coach's own. The table and the editor's state are put back at the end.
+struct TwoNewPacePlans {
+    explicit TwoNewPacePlans(int32_t matchType)
+        : m_plan(g_editedBowlPlan), m_ball(g_editedBall), m_index(g_editedBallIndex),
+          m_name(g_bowlPlanOriginalName), m_modified(g_bowlPlanModified), m_class(g_editedPlanClass)
+    {
+        selectFormatTables(matchType);
+        m_table = g_curBowlPlans[0];
+        m_size = m_table->size();
+        std::copy(std::begin(g_bowlPlanCounts), std::end(g_bowlPlanCounts), m_counts);
+        for (const char* name : {"Slower Ball Web", "Hard Into The Pitch"}) {
+            openPlanEditing((*m_table)[0], 0);
+            createNewPlan(matchType);
+            finishPlanEditing(name, nullptr, -1);
+        }
+    }
+    ~TwoNewPacePlans()
+    {
+        m_table->resize(m_size);
+        std::copy(std::begin(m_counts), std::end(m_counts), g_bowlPlanCounts);
+        g_curBowlPlanCounts[0] = static_cast<int32_t>(m_size);
+        g_editedBowlPlan = m_plan;
+        g_editedBall = m_ball;
+        g_editedBallIndex = m_index;
+        g_bowlPlanOriginalName = m_name;
+        g_bowlPlanModified = m_modified;
+        g_editedPlanClass = m_class;
+    }
+    std::vector<CBowlPlan>* m_table = nullptr;
+    size_t m_size = 0;
+    int32_t m_counts[9] = {};
+    CBowlPlan m_plan;
+    CBowlPlanBall m_ball;
+    int32_t m_index;
+    std::string m_name;
+    uint8_t m_modified;
+    int32_t m_class;
+};
+
+// The plan each innings starts a bowler of a class on: the middle one of
+// his table.
+const CBowlPlan& startingPlan(int planClass)
+{
+    return (*g_curBowlPlans[planClass])[static_cast<size_t>(g_curBowlPlanCounts[planClass] / 2)];
+}
+
+int planClassOf(const CMatchSide& side, int32_t slot)
+{
+    const CPlayer& player = getPlayer(checkPlayerNumber(side.mc_players[slot].mi_player));
+    return std::clamp(bowlerClassOfType(player.mi_bowlingType), 0, 2);
+}
+
+const char* const kSetAsideHeading =
+    "These bowling plans break the fielding restrictions of the first overs. Until the restrictions end, each "
+    "bowler named bowls the first plan of his list that keeps to them, then goes back to the plan named:";
+
+// The lines the note of plans set aside shows under its heading, as the
+// dialog showed it; empty when the message is another.
+std::vector<std::string> setAsideLines(const CMessageText& text)
+{
+    std::vector<std::string> lines;
+    if (text.ms_title != "Fielding Restrictions" || text.mvo_lines.empty() ||
+        text.mvo_lines[0].ms_text != kSetAsideHeading)
+        return lines;
+    for (size_t k = 1; k < text.mvo_lines.size(); ++k)
+        lines.push_back(text.mvo_lines[k].ms_text);
+    return lines;
+}
+
+// The match day of the coach's side taking the field, with the steps the
+// tests of its plans take.
+class SetAsideBase : public MatchDayTest {
 protected:
     // Bowls over after over an over at a time until the legal balls reach
     // `balls` (or the innings ends), answering every message and prompt.
@@ -1885,20 +1986,25 @@ protected:
     }
 
     // From the innings' current ball, the rest of the powerplay and overs 7
-    // to 11 bowled a ball at a time: no ball of the powerplay on the
-    // coach's plans' field, every plan his own again once the sixth over
-    // has ended, every later ball on his plans' field; then the note told
-    // once, naming his plans and their bowlers.
-    void checkPowerplayAndAfter(CMatch& m, const BreakingMiddlePlans& own, const char* const* names)
+    // to 11 bowled a ball at a time: every ball of the powerplay on a field
+    // that keeps to its restrictions, every plan the one the innings started
+    // on again once the sixth over has ended, every later ball on that
+    // plan's field; then the note told once, naming the plans set aside,
+    // each with the bowlers who go back to it: `labels` gives, by bowler
+    // class, what the line says the plan is. The keeper and the players who
+    // do not bowl are named on no line.
+    void checkPowerplayAndAfter(CMatch& m, const char* const labels[3])
     {
         selectFormatTables(m.mi_type);
-        const int32_t breaking = getFieldSetupIndex(own.m_field);
-        ASSERT_GE(breaking, 0);
         CMatchSide& side = m.sheetOf(m.currentInnings().mi_fieldingTeam);
-        auto planClass = [&side](int32_t slot) {
-            const CPlayer& player = getPlayer(checkPlayerNumber(side.mc_players[slot].mi_player));
-            return std::clamp(bowlerClassOfType(player.mi_bowlingType), 0, 2);
-        };
+        int32_t starting[3] = {};
+        int32_t startField[3] = {};
+        for (int c = 0; c < 3; ++c) {
+            starting[c] = g_curBowlPlanCounts[c] / 2;
+            startField[c] = getFieldSetupIndex(startingPlan(c).getBallField(0));
+            ASSERT_LT(countRestrictedFielders((*g_curFieldSetups)[static_cast<size_t>(startField[c])]), 7)
+                << startingPlan(c).ms_name << " keeps to the restrictions";
+        }
         std::vector<int32_t> kinds;
         matchScreenSeam().m_playMode = PLAYMODE_MANUAL_BALL;
         bool backChecked = false;
@@ -1907,6 +2013,7 @@ protected:
              ++press) {
             const int32_t legal = m.currentInnings().mi_legalBalls;
             const int32_t deliveries = legal + m.currentInnings().mi_extraDeliveries;
+            const int32_t bowler = m.mi_bowler;
             togglePlayPause();
             for (int tick = 0; tick < 400 && g_playState == PLAYSTATE_RUNNING; ++tick)
                 matchDayClockTick();
@@ -1914,10 +2021,12 @@ protected:
                 break;
             const CInnings& innings = m.currentInnings();
             if (innings.mi_legalBalls + innings.mi_extraDeliveries != deliveries) {
+                const CFieldSetup& field = (*g_curFieldSetups)[static_cast<size_t>(m.mi_fieldSetup)];
                 if (legal < 36) {
-                    EXPECT_NE(breaking, m.mi_fieldSetup) << "ball " << legal + 1 << " of the powerplay";
+                    EXPECT_GE(countRestrictedFielders(field), 7) << "ball " << legal + 1 << " of the powerplay";
                 } else {
-                    EXPECT_EQ(breaking, m.mi_fieldSetup) << "ball " << legal % 6 + 1 << " of over " << legal / 6 + 1;
+                    EXPECT_EQ(startField[planClassOf(side, bowler)], m.mi_fieldSetup)
+                        << "ball " << legal % 6 + 1 << " of over " << legal / 6 + 1;
                     ++laterBalls;
                 }
             }
@@ -1925,7 +2034,7 @@ protected:
                 backChecked = true;
                 for (int32_t slot = 0; slot < 11; ++slot)
                     for (int32_t position = 0; position < 11; ++position)
-                        EXPECT_EQ(own.m_index[planClass(slot)], side.mc_players[slot].mi_bowlPlans[position])
+                        EXPECT_EQ(starting[planClassOf(side, slot)], side.mc_players[slot].mi_bowlPlans[position])
                             << "bowler " << slot << " against position " << position << " after over 6";
             }
             answer(kinds);
@@ -1942,47 +2051,57 @@ protected:
             notes.push_back(k);
         }
         ASSERT_EQ(1u, notes.size());
-        const CMessageText& text = m_texts[notes[0]];
-        EXPECT_EQ("Fielding Restrictions", text.ms_title);
-        ASSERT_GE(text.mvo_lines.size(), 2u);
-        EXPECT_EQ(0u, text.mvo_lines[0].ms_text.find("These bowling plans break the fielding restrictions"));
-        std::set<std::string> expected;
-        for (int32_t slot = 0; slot < 11; ++slot)
-            expected.insert(names[planClass(slot)]);
-        std::set<std::string> told;
-        for (size_t k = 1; k < text.mvo_lines.size(); ++k) {
-            const std::string& line = text.mvo_lines[k].ms_text;
-            const std::string name = line.substr(0, line.find(':'));
-            told.insert(name);
-            // Each bowler of the plan's class named on its line.
-            for (int32_t slot = 0; slot < 11; ++slot) {
-                if (name == names[planClass(slot)]) {
-                    EXPECT_NE(std::string::npos,
-                              line.find(getPlayer(checkPlayerNumber(side.mc_players[slot].mi_player)).ms_surname))
-                        << line;
-                }
-            }
+        // One line a class of the side's bowlers: the starting plan, what it
+        // is, and the surnames of the bowlers of that class in sheet order.
+        std::map<int, std::string> byClass;
+        for (int32_t slot = 0; slot < 11; ++slot) {
+            if (!isSideBowler(m, slot))
+                continue;
+            const int c = planClassOf(side, slot);
+            std::string& line = byClass[c];
+            line += line.empty() ? std::string(startingPlan(c).ms_name) + labels[c] + ": " : std::string(", ");
+            line += getPlayer(checkPlayerNumber(side.mc_players[slot].mi_player)).ms_surname;
         }
-        EXPECT_EQ(expected, told);
+        std::set<std::string> expected;
+        for (const auto& entry : byClass)
+            expected.insert(entry.second);
+        const std::vector<std::string> lines = setAsideLines(m_texts[notes[0]]);
+        EXPECT_EQ(expected, std::set<std::string>(lines.begin(), lines.end()));
+        EXPECT_EQ(expected.size(), lines.size());
     }
 
     int32_t m_innings = 0;
 };
 
-// The coach's own plans (the middle plan of each table, named as his and
-// made to break the powerplay's restrictions) are set aside for the
-// powerplay's six overs only: every ball of the powerplay keeps to the
-// restrictions, every plan is the coach's own again once the sixth over
-// ends, and every ball of overs 7 to 11 is bowled on his plans' field. The
-// coach is told once, by the restrictions message, which plans were set
-// aside and whose they were; a load does not tell him again. Each way into
-// the fielding innings, the coach's side home and away.
-TEST_P(PlansSetAsideTest, TheCoachsPlansAreSetAsideForThePowerplayOnly)
+class PlansSetAsideTest : public SetAsideBase, public ::testing::WithParamInterface<SetAsideCase> {};
+
+// The plans the innings starts the coach's bowlers on, made to break the
+// powerplay's restrictions, are set aside for its six overs only: every
+// ball of the powerplay keeps to the restrictions, every plan is the
+// starting one again once the sixth over ends, and every ball of overs 7 to
+// 11 is bowled on its field. The coach is told once, by the restrictions
+// message, which plans were set aside and for which bowlers (not the keeper,
+// nor a player who does not bowl); a plan is called his own only when it is
+// one he made: with the middle plans his own, and with two new pace plans of
+// his moving the pace middle onto a stock plan. A load does not tell him
+// again. Each way into the fielding innings, the coach's side home and away.
+TEST_P(PlansSetAsideTest, TheStartingPlansAreSetAsideForThePowerplayOnly)
 {
     const SetAsideCase& c = GetParam();
     const bool fieldsFirst =
         c.path == SetAside::TossField || c.path == SetAside::TossFieldAutoplay || c.path == SetAside::TossFieldLoad;
     seedRandom(c.path == SetAside::TossFieldAutoplay ? 3 : 6);
+    // The coach's new plans were made before the match: its players start
+    // on the middle plan of the tables as they are then.
+    std::optional<TwoNewPacePlans> added;
+    if (c.middle == Middle::Shifted) {
+        const int32_t before = g_bowlPlanCounts[6];
+        added.emplace(kMatchTwenty);
+        ASSERT_EQ(before + 2, g_bowlPlanCounts[6]);
+        // The pace middle is now a plan of the stock table.
+        EXPECT_STREQ("Protect the Rope", startingPlan(0).ms_name);
+        EXPECT_EQ(0, startingPlan(0).mb_userPlan);
+    }
     addMatch(0, c.coachSide);
     CMatch& first = *db_matches[static_cast<size_t>(g_watchedMatch)];
     ASSERT_EQ(20, first.mi_length);
@@ -1992,8 +2111,14 @@ TEST_P(PlansSetAsideTest, TheCoachsPlansAreSetAsideForThePowerplayOnly)
     if (c.path == SetAside::TossFieldAutoplay)
         first.mc_conditions.mf_bounce = 3.0f;   // a wicket inside the powerplay
     static const char* const kNames[3] = {"Rope Trick", "Slow Noose", "Wrong Un Ring"};
-    const BreakingMiddlePlans own(first.mi_type, kNames);
-    ASSERT_EQ(3, own.made);
+    static const char* const kOwn[3] = {" (your own plan)", " (your own plan)", " (your own plan)"};
+    static const char* const kStarting[3] = {" (each innings starts on it)", " (each innings starts on it)",
+                                             " (each innings starts on it)"};
+    std::optional<BreakingMiddlePlans> own;
+    if (c.middle == Middle::Own) {
+        own.emplace(first.mi_type, kNames);
+        ASSERT_EQ(3, own->made);
+    }
     // The coach wins the toss and bats or fields; the match screen opens.
     first.mi_tossWinner = coachTeam;
     int32_t state = 0, chosen = 0;
@@ -2001,6 +2126,30 @@ TEST_P(PlansSetAsideTest, TheCoachsPlansAreSetAsideForThePowerplayOnly)
     tossTheCoin(first, state, chosen, userWon);
     ASSERT_TRUE(userWon);
     chooseTossDecision(first, fieldsFirst ? 2 : 1, chosen);
+    if (c.path == SetAside::TossField) {
+        // His keeper bowls a little too: as keeper he is still no bowler of
+        // the side. A medium pacer of his is a fast bowler (type 1, a
+        // bowler), and one of his players who does not bowl has type 7 (no
+        // bowler either).
+        CMatchSide& sheet = first.sheetOf(coachTeam);
+        bool fast = false, none = false;
+        for (int32_t slot = 0; slot < 11; ++slot) {
+            CPlayer& player = db_players[static_cast<size_t>(checkPlayerNumber(sheet.mc_players[slot].mi_player))];
+            if (slot == sheet.mi_keeperSlot[0]) {
+                player.mi_bowlingType = 4;
+                player.mi_bowlSkill = 70;
+            } else if (!fast && player.mi_bowlingType >= 2 && player.mi_bowlingType <= 4) {
+                player.mi_bowlingType = 1;
+                fast = true;
+            } else if (!none && player.mi_bowlingType == 0) {
+                player.mi_bowlingType = 7;
+                none = true;
+            }
+        }
+        ASSERT_TRUE(fast);
+        // The away side's players other than its keeper all bowl a little.
+        ASSERT_EQ(c.coachSide == 1, none);
+    }
     recordFirstInningsStart(first);
     bowlNextBall();
     std::vector<int32_t> kinds;
@@ -2053,26 +2202,315 @@ TEST_P(PlansSetAsideTest, TheCoachsPlansAreSetAsideForThePowerplayOnly)
         current = &saveAndLoad();
         ASSERT_EQ(m_innings, current->mi_curInnings);
     }
-    checkPowerplayAndAfter(*current, own, kNames);
+    checkPowerplayAndAfter(*current, c.middle == Middle::Own ? kOwn : kStarting);
+    if (c.middle == Middle::Own) {
+        for (int k = 0; k < 3; ++k)
+            EXPECT_STREQ(kNames[k], startingPlan(k).ms_name);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, PlansSetAsideTest,
-    ::testing::Values(SetAsideCase{SetAside::TossField, 1, "FieldsFirstHome"},
-                      SetAsideCase{SetAside::TossField, 2, "FieldsFirstAway"},
-                      SetAsideCase{SetAside::TossFieldAutoplay, 1, "FieldsFirstAutoplayHome"},
-                      SetAsideCase{SetAside::TossFieldAutoplay, 2, "FieldsFirstAutoplayAway"},
-                      SetAsideCase{SetAside::TossFieldLoad, 1, "FieldsFirstLoadHome"},
-                      SetAsideCase{SetAside::TossFieldLoad, 2, "FieldsFirstLoadAway"},
-                      SetAsideCase{SetAside::BreakWatchedBall, 1, "BatsFirstHome"},
-                      SetAsideCase{SetAside::BreakWatchedBall, 2, "BatsFirstAway"},
-                      SetAsideCase{SetAside::BreakAutoplay, 1, "BatsFirstAutoplayHome"},
-                      SetAsideCase{SetAside::BreakAutoplay, 2, "BatsFirstAutoplayAway"},
-                      SetAsideCase{SetAside::BreakLoad, 1, "BatsFirstLoadAtBreakHome"},
-                      SetAsideCase{SetAside::BreakLoad, 2, "BatsFirstLoadAtBreakAway"},
-                      SetAsideCase{SetAside::BreakLoadMidPowerplay, 1, "BatsFirstLoadInPowerplayHome"},
-                      SetAsideCase{SetAside::BreakLoadMidPowerplay, 2, "BatsFirstLoadInPowerplayAway"}),
+    ::testing::Values(SetAsideCase{SetAside::TossField, 1, Middle::Own, "FieldsFirstHome"},
+                      SetAsideCase{SetAside::TossField, 2, Middle::Own, "FieldsFirstAway"},
+                      SetAsideCase{SetAside::TossFieldAutoplay, 1, Middle::Own, "FieldsFirstAutoplayHome"},
+                      SetAsideCase{SetAside::TossFieldAutoplay, 2, Middle::Own, "FieldsFirstAutoplayAway"},
+                      SetAsideCase{SetAside::TossFieldLoad, 1, Middle::Own, "FieldsFirstLoadHome"},
+                      SetAsideCase{SetAside::TossFieldLoad, 2, Middle::Own, "FieldsFirstLoadAway"},
+                      SetAsideCase{SetAside::BreakWatchedBall, 1, Middle::Own, "BatsFirstHome"},
+                      SetAsideCase{SetAside::BreakWatchedBall, 2, Middle::Own, "BatsFirstAway"},
+                      SetAsideCase{SetAside::BreakAutoplay, 1, Middle::Own, "BatsFirstAutoplayHome"},
+                      SetAsideCase{SetAside::BreakAutoplay, 2, Middle::Own, "BatsFirstAutoplayAway"},
+                      SetAsideCase{SetAside::BreakLoad, 1, Middle::Own, "BatsFirstLoadAtBreakHome"},
+                      SetAsideCase{SetAside::BreakLoad, 2, Middle::Own, "BatsFirstLoadAtBreakAway"},
+                      SetAsideCase{SetAside::BreakLoadMidPowerplay, 1, Middle::Own, "BatsFirstLoadInPowerplayHome"},
+                      SetAsideCase{SetAside::BreakLoadMidPowerplay, 2, Middle::Own, "BatsFirstLoadInPowerplayAway"},
+                      SetAsideCase{SetAside::TossField, 1, Middle::Shifted, "ShiftedFieldsFirst"},
+                      SetAsideCase{SetAside::TossFieldAutoplay, 2, Middle::Shifted, "ShiftedFieldsFirstAutoplay"},
+                      SetAsideCase{SetAside::TossFieldLoad, 1, Middle::Shifted, "ShiftedFieldsFirstLoad"},
+                      SetAsideCase{SetAside::BreakWatchedBall, 2, Middle::Shifted, "ShiftedBatsFirst"},
+                      SetAsideCase{SetAside::BreakLoad, 1, Middle::Shifted, "ShiftedBatsFirstLoadAtBreak"}),
     [](const ::testing::TestParamInfo<SetAsideCase>& info) { return std::string(info.param.name); });
+
+// Whether a plan breaks the first overs' fielding restrictions as a stock
+// field counts them: a ball's field with fewer than seven inside the circle.
+bool planBreaksRestrictions(const CBowlPlan& plan)
+{
+    for (const CBowlPlanBall& ball : plan.mvo_balls) {
+        const int32_t field = getFieldSetupIndex(ball.mi_fieldSetup);
+        if (field >= 0 && countRestrictedFielders((*g_curFieldSetups)[static_cast<size_t>(field)]) < 7)
+            return true;
+    }
+    return false;
+}
+
+// How a bowler the coach left on a plan that breaks the powerplay's
+// restrictions comes on inside it, and how the coach's side came into the
+// field.
+enum class ComesOn {
+    SecondOpener,      // fields first; the second opener bowls the second over
+    ChangeBowler,      // fields first; "Change Bowler" after the first over puts him on
+    Autoplay,          // fields first; Autoplay "Next wicket" inside the powerplay gives the side back
+    Load,              // fields first; a save made after the first over loaded
+    AfterWatchedBall,  // bats first to the last ball watched; "Change Bowler" after the first over
+};
+
+struct PickCase {
+    ComesOn path;
+    const char* name;
+};
+
+class BreakingPickTest : public SetAsideBase, public ::testing::WithParamInterface<PickCase> {
+protected:
+    // Plays the current over out, an over at a time.
+    void bowlOver(CMatch& m)
+    {
+        m_innings = m.mi_curInnings;
+        bowlTo(m, (m.currentInnings().mi_legalBalls / 6 + 1) * 6);
+    }
+};
+
+// A plan the coach picks, before a bowler is on, that breaks the powerplay's
+// restrictions (stepped to against every batsman as the plan arrows step)
+// is set aside when he comes on inside the powerplay, however he comes on,
+// and the coach is told once, by the note naming that plan and that bowler
+// alone: no field is refused, and the plan is his again once the
+// restrictions end.
+TEST_P(BreakingPickTest, APickForABowlerNotYetOnIsSetAsideWithANote)
+{
+    const ComesOn path = GetParam().path;
+    seedRandom(path == ComesOn::Autoplay ? 3 : 6);
+    addMatch(0, 1);
+    CMatch& first = *db_matches[static_cast<size_t>(g_watchedMatch)];
+    db_coaches.emplace_back();
+    db_coaches.back().mi_club = first.mi_team1;
+    if (path == ComesOn::Autoplay)
+        first.mc_conditions.mf_bounce = 3.0f;   // a wicket inside the powerplay
+    std::vector<int32_t> kinds;
+    if (path == ComesOn::AfterWatchedBall) {
+        readyUserMatch(1);
+        answer(kinds);
+        playToEnd(PLAYMODE_AUTO_MANIC, true);
+        ASSERT_EQ(kStateInningsBreak, first.mi_state);
+        ASSERT_EQ(kStateInningsBreak, continueToNextStage());
+    } else {
+        readyUserMatch(2);
+    }
+    answer(kinds);   // the note of the plans the innings starts on
+    ASSERT_EQ(first.mi_team1, first.mi_fieldingTeam);
+    ASSERT_EQ(0, first.currentInnings().mi_legalBalls);
+    selectFormatTables(first.mi_type);
+
+    // The bowler: the second opener, or the first bowler of the sheet at
+    // neither end.
+    const CMatchSide& side = first.fieldingSheet();
+    int32_t bowler = path == ComesOn::SecondOpener ? first.mi_endBowler2 : -1;
+    for (int32_t slot = 0; slot < 11 && bowler < 0; ++slot)
+        if (isSideBowler(first, slot) && slot != first.mi_endBowler1 && slot != first.mi_endBowler2)
+            bowler = slot;
+    ASSERT_TRUE(isSlot(bowler));
+    // The first plan of his table that breaks them, stepped to.
+    const int c = planClassOf(side, bowler);
+    int32_t picked = 0;
+    while (static_cast<size_t>(picked) < g_curBowlPlans[c]->size() &&
+           !planBreaksRestrictions((*g_curBowlPlans[c])[static_cast<size_t>(picked)]))
+        ++picked;
+    ASSERT_LT(static_cast<size_t>(picked), g_curBowlPlans[c]->size());
+    ASSERT_NE(g_curBowlPlanCounts[c] / 2, picked) << "the pick is the plan the innings starts on";
+    CMatchPlayer& entry = first.fieldingSheet().mc_players[bowler];
+    for (int32_t position = 0; position < 11; ++position) {
+        for (int step = 0; step < 20 && entry.mi_bowlPlans[position] != picked; ++step) {
+            if (entry.mi_bowlPlans[position] < picked)
+                entry.nextBowlPlan(position);
+            else
+                entry.prevBowlPlan(position);
+        }
+        ASSERT_EQ(picked, entry.mi_bowlPlans[position]);
+    }
+    const CPlayer& player = getPlayer(checkPlayerNumber(entry.mi_player));
+    const std::vector<std::string> expected = {std::string((*g_curBowlPlans[c])[static_cast<size_t>(picked)].ms_name) +
+                                               ": " + player.ms_surname};
+    const size_t shown = m_messages.size();
+
+    CMatch* match = &first;
+    std::vector<std::string> told;
+    switch (path) {
+    case ComesOn::SecondOpener: {
+        bowlOver(first);
+        ASSERT_EQ(6, first.currentInnings().mi_legalBalls);
+        ASSERT_EQ(bowler, first.mi_bowler);
+        // The press for his first ball brings the note, and no ball.
+        togglePlayPause();
+        EXPECT_EQ(6, first.currentInnings().mi_legalBalls + first.currentInnings().mi_extraDeliveries);
+        ASSERT_FALSE(g_matchMessages.empty());
+        told = setAsideLines(matchMessageText(first));
+        break;
+    }
+    case ComesOn::ChangeBowler:
+    case ComesOn::AfterWatchedBall: {
+        bowlOver(first);
+        ASSERT_EQ(6, first.currentInnings().mi_legalBalls);
+        promptNewBowler();
+        ASSERT_TRUE(confirmNewBowler(first, bowler, matchScreenSeam().m_choice.mi_preselected));
+        ASSERT_EQ(bowler, first.mi_bowler);
+        // Told as he is put on.
+        ASSERT_FALSE(g_matchMessages.empty());
+        told = setAsideLines(matchMessageText(first));
+        break;
+    }
+    case ComesOn::Autoplay: {
+        g_autoplayStopPoint = AUTOPLAY_NEXT_WICKET;
+        ASSERT_TRUE(runAutoplayToStop());
+        ASSERT_LT(first.currentInnings().mi_legalBalls, 30) << "no wicket inside the powerplay";
+        // Told as the side is given back.
+        ASSERT_FALSE(g_matchMessages.empty());
+        told = setAsideLines(matchMessageText(first));
+        break;
+    }
+    case ComesOn::Load: {
+        bowlOver(first);
+        match = &saveAndLoad();
+        // Told before the next ball, which waits on it.
+        const int32_t balls = match->currentInnings().mi_legalBalls + match->currentInnings().mi_extraDeliveries;
+        togglePlayPause();
+        EXPECT_EQ(balls, match->currentInnings().mi_legalBalls + match->currentInnings().mi_extraDeliveries);
+        ASSERT_FALSE(g_matchMessages.empty());
+        told = setAsideLines(matchMessageText(*match));
+        break;
+    }
+    }
+    EXPECT_EQ(expected, told);
+    CMatch& m = *match;
+    answer(kinds);
+
+    // The powerplay bowled out: no field refused, no further note; after
+    // it, every plan set aside is the one he was given back.
+    CMatchPlayer& after = m.fieldingSheet().mc_players[bowler];
+    std::vector<int32_t> setAside;
+    for (int32_t position = 0; position < 11; ++position)
+        if (after.ownBowlPlan(position) == picked)
+            setAside.push_back(position);
+    EXPECT_FALSE(setAside.empty());
+    m_innings = m.mi_curInnings;
+    bowlTo(m, 36);
+    ASSERT_GE(m.currentInnings().mi_legalBalls, 36);
+    EXPECT_EQ(0, refusedFields(shown));
+    long notes = 0;
+    for (size_t k = shown; k < m_messages.size(); ++k)
+        notes += m_messages[k].mi_kind == kMessageFieldRestrictions;
+    EXPECT_EQ(1, notes) << "the note is told once";
+    for (int32_t position : setAside)
+        EXPECT_EQ(picked, after.mi_bowlPlans[position]) << "against position " << position;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, BreakingPickTest,
+                         ::testing::Values(PickCase{ComesOn::SecondOpener, "SecondOpener"},
+                                           PickCase{ComesOn::ChangeBowler, "ChangeBowler"},
+                                           PickCase{ComesOn::Autoplay, "Autoplay"},
+                                           PickCase{ComesOn::Load, "Load"},
+                                           PickCase{ComesOn::AfterWatchedBall, "AfterWatchedBall"}),
+                         [](const ::testing::TestParamInfo<PickCase>& info) { return std::string(info.param.name); });
+
+// When the bowler due at his end has bowled his overs, the prompt, from
+// "Change Bowler" at the end of the over and after "Bowling Change
+// Required", marks the best bowler of the side's bowling order (bowling
+// skill and form) who may bowl the over, never the first row nor a player
+// who does not bowl, and confirming it puts him on. Played live and from a save made as the over
+// ends, as the save does not hold the side's bowling order.
+class BowledOutPromptTest : public SetAsideBase, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BowledOutPromptTest, MarksABowlerWhoMayBowlTheOver)
+{
+    const bool loaded = GetParam();
+    seedRandom(6);
+    addMatch(0, 1);
+    db_coaches.emplace_back();   // a save holds the user's coach
+    db_coaches.back().mi_club = db_matches[static_cast<size_t>(g_watchedMatch)]->mi_team1;
+    CMatch* match = &readyUserMatch(2);
+    std::vector<int32_t> kinds;
+    answer(kinds);
+    matchScreenSeam().m_playMode = PLAYMODE_MANUAL_OVER;
+    const int32_t most = match->mc_playingConditions.mi_maxBowlerOvers;
+    ASSERT_GT(most, 0);
+    auto dueBowledOut = [&]() {
+        const CInnings& innings = match->currentInnings();
+        return innings.mi_legalBalls % 6 == 0 && innings.mc_bowling[match->mi_bowler].mi_balls / 6 >= most;
+    };
+    for (int press = 0; press < 40 && match->mi_curInnings == 0 && !dueBowledOut(); ++press) {
+        togglePlayPause();
+        for (int tick = 0; tick < 400 && g_playState == PLAYSTATE_RUNNING; ++tick)
+            matchDayClockTick();
+        answer(kinds);
+    }
+    ASSERT_TRUE(dueBowledOut()) << "no bowler was due with his overs bowled";
+
+    // The side's players by bowling skill and form, best first, who are not
+    // the keeper, have overs left and did not bowl the last over. The best
+    // of them is made a player who does not bowl (bowling type 0), his
+    // skill kept, so that he still heads the bowling order: the next is
+    // marked.
+    int32_t expected = -1, nonBowler = -1;
+    {
+        CMatch& before = *match;
+        const int32_t last = before.mi_bowler == before.mi_endBowler1 ? before.mi_endBowler2 : before.mi_endBowler1;
+        const CMatchSide& side = before.fieldingSheet();
+        std::vector<std::pair<float, int32_t>> left;
+        for (int32_t slot = 0; slot < 11; ++slot) {
+            const CPlayer& player = getPlayer(checkPlayerNumber(side.mc_players[slot].mi_player));
+            if (slot == side.mi_keeperSlot[0] || slot == last ||
+                before.currentInnings().mc_bowling[slot].mi_balls / 6 >= most)
+                continue;
+            left.emplace_back(static_cast<float>(player.mi_bowlSkill) + player.mf_bowlingForm, slot);
+        }
+        std::stable_sort(left.begin(), left.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        ASSERT_GE(left.size(), 2u);
+        nonBowler = left[0].second;
+        expected = left[1].second;
+        db_players[static_cast<size_t>(checkPlayerNumber(side.mc_players[nonBowler].mi_player))].mi_bowlingType = 0;
+        ASSERT_GT(expected, 0) << "the best bowler left is the first row";
+        EXPECT_GE(getPlayer(checkPlayerNumber(side.mc_players[expected].mi_player)).mi_bowlingType, 1);
+    }
+    if (loaded)
+        match = &saveAndLoad();
+    CMatch& m = *match;
+    const int32_t due = m.mi_bowler;
+
+    // "Change Bowler" at the end of the over.
+    promptNewBowler();
+    CPlayerChoice choice = matchScreenSeam().m_choice;
+    EXPECT_EQ(expected, choice.mi_selected);
+    EXPECT_EQ(1, choice.mb_ticked[expected]);
+    EXPECT_EQ(0, choice.mb_ticked[due]);
+    EXPECT_EQ(0, choice.mb_ticked[0]);
+    EXPECT_EQ(0, choice.mb_ticked[nonBowler]);
+    EXPECT_EQ(1, choice.mb_enabled[nonBowler]) << "he may still be chosen";
+    EXPECT_EQ(due, choice.mi_preselected);
+
+    // Left unanswered, the next press brings "Bowling Change Required" and,
+    // once it is read, the same prompt.
+    const size_t opened = matchScreenSeam().m_choicesOpened.size();
+    togglePlayPause();
+    ASSERT_FALSE(g_matchMessages.empty());
+    ASSERT_EQ(kMessageBowlingChange, currentMatchMessage().mi_kind);
+    dismissMatchMessage();
+    ASSERT_EQ(opened + 1, matchScreenSeam().m_choicesOpened.size());
+    choice = matchScreenSeam().m_choice;
+    EXPECT_EQ(expected, choice.mi_selected);
+    EXPECT_EQ(0, choice.mb_ticked[due]);
+
+    // Confirmed as marked: he bowls the over.
+    ASSERT_TRUE(confirmNewBowler(m, choice.mi_selected, choice.mi_preselected));
+    EXPECT_EQ(expected, m.mi_bowler);
+    const int32_t balls = m.currentInnings().mc_bowling[expected].mi_balls;
+    answer(kinds);
+    togglePlayPause();
+    for (int tick = 0; tick < 400 && g_playState == PLAYSTATE_RUNNING; ++tick)
+        matchDayClockTick();
+    EXPECT_GT(m.currentInnings().mc_bowling[expected].mi_balls, balls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, BowledOutPromptTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Loaded" : "Live"; });
 
 // Every line of the rain and bad-light messages: the rain picture by the
 // rain's amount, the time off and the overs lost (none, one, more) of a

@@ -539,7 +539,8 @@ void openPlayerSelectDialog(const CPlayerChoice& choice)
     }
     showWidget(g_playerSelectDeclareButton, choice.mi_mode == SELECT_NEXT_BATSMAN && choice.mb_declareShown);
     showWidget(g_playerSelectViewList, choice.mi_mode == SELECT_NEW_BOWLER);
-    logMessage("Player selection opened: mode %d", choice.mi_mode);
+    logMessage("Player selection opened: mode %d, row %d marked, row %d due", choice.mi_mode, choice.mi_selected,
+               choice.mi_preselected);
     g_playerSelectDialog->show();
 }
 

@@ -595,6 +595,13 @@ TEST_F(PlanEditorDialogsTest, TheGroundsEdgeHoldsTheDropAndTheFrameMarksTheField
 TEST_F(PlanEditorDialogsTest, AUserFieldWithThreeMenOutInThePowerplayStopsPlay)
 {
     CMatch& m = *m_match;
+    // The bowler's spell under way: a plan changed for him now is not set
+    // aside as his spell begins, it must keep to the restrictions.
+    for (int k = 0; k < 10 && m.currentInnings().mc_bowling[m.mi_bowler].mi_spellBalls == 0; ++k)
+        if (!answerEverything())
+            click(g_mainButton);
+    answerEverything();
+    ASSERT_GT(m.currentInnings().mc_bowling[m.mi_bowler].mi_spellBalls, 0);
     ASSERT_LT(m.getProgressPercent(), 30.0f);
     click(g_bowlPlanSpots[strikerSpot()]);
     ASSERT_EQ(1, g_bowlPlanEditorDialog->mb_visible);

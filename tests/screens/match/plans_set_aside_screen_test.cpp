@@ -1,7 +1,8 @@
 // The coach's plans set aside for the powerplay on the match screen, on
 // SDL's dummy driver: the restrictions message that names them, kept inside
 // its dialog, and the bowling panel at the first ball of over 7, where the
-// coach's own plan is named again.
+// coach's own plan is named again. And the bowler dialog opened by "Change
+// Bowler" when the bowler due has bowled his overs.
 
 #include <algorithm>
 #include <cstdio>
@@ -87,7 +88,7 @@ TEST_F(PlansSetAsideScreenTest, TheNoteOnOpeningAndTheCoachsPlanOnThePanelAtOver
         TTF_SizeText(g_application->map_fonts[row.fontSlot], row.text.c_str(), &w, &h);
         EXPECT_LE(row.x + w, g_messageDialog->mi_w - 10) << row.text;
         EXPECT_LE(row.y + h, body) << row.text;
-        named = named || row.text.rfind("Rope Trick:", 0) == 0;
+        named = named || row.text.rfind("Rope Trick (your own plan):", 0) == 0;
     }
     EXPECT_TRUE(named) << "the coach's pace plan is not named";
     if (std::getenv("KESTROVE_SHOT_DIR"))
@@ -127,6 +128,61 @@ TEST_F(PlansSetAsideScreenTest, TheNoteOnOpeningAndTheCoachsPlanOnThePanelAtOver
     EXPECT_EQ(7, shown->colour);
     if (std::getenv("KESTROVE_SHOT_DIR"))
         paintScreen("plans_back_over_7");
+}
+
+// The coach fields and changes no bowler until the one due at his end has
+// bowled his overs. "Change Bowler" then opens the bowler dialog with the
+// best bowler of the side's order who may bowl the over marked (bowling
+// skill and form; not the keeper, the bowler of the last over, one with no
+// overs left or a player who does not bowl), not the bowler due nor the
+// first row; Confirm puts the
+// marked bowler on.
+TEST_F(PlansSetAsideScreenTest, TheBowlerDialogMarksABowlerWhoMayBowlWhenTheOneDueHasBowledOut)
+{
+    g_playMode = PLAYMODE_MANUAL_BALL;
+    addMatch(0);
+    CMatch& m = enterMatch(2);   // the coach's side fields
+    ASSERT_EQ(USER_FIELDING, g_userRole);
+    const int32_t most = m.mc_playingConditions.mi_maxBowlerOvers;
+    ASSERT_GT(most, 0);
+    auto dueBowledOut = [&]() {
+        const CInnings& innings = m.currentInnings();
+        return innings.mi_legalBalls % 6 == 0 && innings.mc_bowling[m.mi_bowler].mi_balls / 6 >= most;
+    };
+    for (int guard = 0; guard < 400 && m.mi_curInnings == 0 && !dueBowledOut(); ++guard) {
+        if (!answerEverything())
+            click(g_mainButton);
+    }
+    ASSERT_TRUE(dueBowledOut());
+    const int32_t due = m.mi_bowler;
+    const int32_t last = due == m.mi_endBowler1 ? m.mi_endBowler2 : m.mi_endBowler1;
+    const CMatchSide& side = m.fieldingSheet();
+    int32_t expected = -1;
+    float best = 0.0f;
+    for (int32_t slot = 0; slot < 11; ++slot) {
+        const CPlayer& player = getPlayer(checkPlayerNumber(side.mc_players[slot].mi_player));
+        const float rating = static_cast<float>(player.mi_bowlSkill) + player.mf_bowlingForm;
+        if (slot == side.mi_keeperSlot[0] || slot == last ||
+            m.currentInnings().mc_bowling[slot].mi_balls / 6 >= most || player.mi_bowlingType < 1 ||
+            player.mi_bowlingType > 6)
+            continue;
+        if (expected < 0 || rating > best) {
+            expected = slot;
+            best = rating;
+        }
+    }
+    ASSERT_GT(expected, 0);
+
+    ASSERT_FALSE(g_changeBowlerButton->mb_disabled);
+    click(g_changeBowlerButton);
+    ASSERT_TRUE(g_playerSelectDialog->mb_visible);
+    for (int32_t row = 0; row < 11; ++row)
+        EXPECT_EQ(row == expected ? 1 : 0, g_playerSelectBoxes[row]->mb_checked) << "row " << row;
+    if (std::getenv("KESTROVE_SHOT_DIR"))
+        paintScreen("bowled_out_prompt");
+    click(g_playerSelectConfirmButton);
+    EXPECT_FALSE(g_playerSelectDialog->mb_visible);
+    EXPECT_EQ(expected, m.mi_bowler);
 }
 
 }  // namespace
