@@ -17,7 +17,6 @@
 #include "match/match.h"
 #include "match/match_day_globals.h"
 #include "match/match_types.h"
-#include "people/player_names.h"
 #include "platform/log.h"
 #include "stats/milestone_commentary.h"
 
@@ -835,14 +834,14 @@ CPlayerChoice newBowlerChoice(const CMatch& m)
     return choice;
 }
 
-std::string bowlerRefusalText(const CMatch& m, int32_t row, NameForm form)
+std::string bowlerRefusalText(const CMatch& m, int32_t row)
 {
     if (!isSlot(row))
         return "Choose a bowler";
     const CInnings& innings = m.currentInnings();
     const CMatchSide& side = m.sheetOf(innings.mi_fieldingTeam);
     const CPlayer& player = getPlayer(checkPlayerNumber(side.mc_players[row].mi_player));
-    const std::string name = playerNameIn(player, form);
+    const std::string name = std::string(player.ms_initials) + " " + player.ms_surname;
     if (row == side.getInningsSlotB(m.mi_curInnings))
         return name + " keeps wicket and cannot bowl";
     const int32_t limit = m.mc_playingConditions.mi_maxBowlerOvers;

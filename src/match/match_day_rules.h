@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "people/player_names.h"
-
 struct CMatch;
 
 // The bowlers of the user's side keep to the fielding restrictions of an
@@ -42,6 +40,5 @@ void givePlansBackAfterRestrictions(CMatch& match);
 bool tellMovedPlans(CMatch& match);
 
 // Why the bowler of a row may not bowl the next over ("AB Smith has bowled
-// his 4 overs"), naming him in the form of the list he was picked from;
-// empty when he may.
-std::string bowlerRefusalText(const CMatch& match, int32_t row, NameForm form);
+// his 4 overs"); empty when he may.
+std::string bowlerRefusalText(const CMatch& match, int32_t row);

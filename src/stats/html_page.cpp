@@ -319,8 +319,7 @@ void writePlayerStatsTable(const std::vector<CPlayerStatsRow>& rows, std::ostrea
         const bool linkPlayer = linkPlayers && playerPageExists(row.mi_player);
         if (linkPlayer)
             out << "<a href='../players/" << row.mi_player << ".html'>";
-        // A page has the room for every player's first name and surname.
-        out << htmlEscape(row.playerNameIn(NameForm::FirstName).c_str());
+        out << htmlEscape(row.playerName());
         if (linkPlayer)
             out << "</a>";
         if (teamSuffix)

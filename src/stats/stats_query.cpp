@@ -97,13 +97,6 @@ const char* CPlayerStatsRow::playerName() const
     return buffer;
 }
 
-std::string CPlayerStatsRow::playerNameIn(NameForm form) const
-{
-    if (mi_player < 0 || !isPlayerRecord(mi_player))
-        return "-";
-    return ::playerNameIn(db_players[static_cast<size_t>(mi_player)], form);
-}
-
 const char* CPlayerStatsRow::teamShortName() const
 {
     return sideText(mi_team, true);

@@ -11,11 +11,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "data/date.h"
-#include "people/player_names.h"
 
 // Query kinds.
 enum : int32_t {
@@ -181,8 +179,6 @@ struct CPlayerStatsRow {
     // overwrites; matchDate returns the buffer of CDate::toText; the two side
     // names return the club's or country's own text.
     const char* playerName() const;
-    // The player's name in a form (people/player_names.h); "-" as above.
-    std::string playerNameIn(NameForm form) const;
     const char* teamShortName() const;
     const char* teamName() const;
     const char* groundName() const;

@@ -218,10 +218,10 @@ TEST_F(MatchDaySidesTest, TheRefusalNamesTheBowlerOfTheLastOver)
         const int32_t due = dueAtEnd1 ? end1 : end2;
         const int32_t last = dueAtEnd1 ? end2 : end1;
         m.mi_bowler = due;
-        const std::string text = bowlerRefusalText(m, last, NameForm::Initials);
+        const std::string text = bowlerRefusalText(m, last);
         EXPECT_NE(std::string::npos, text.find(surnameOfLine(innings, last))) << text;
         EXPECT_NE(std::string::npos, text.find("bowled the last over")) << text;
-        EXPECT_EQ("", bowlerRefusalText(m, due, NameForm::Initials));
+        EXPECT_EQ("", bowlerRefusalText(m, due));
     }
 }
 

@@ -119,13 +119,8 @@ TEST_F(StatsQueryTest, RowTextsFollowTheRowAndTheMatch)
     EXPECT_STREQ("F Player3", first);
     a.mi_player = -1;
     EXPECT_STREQ("-", a.playerName());
-    EXPECT_EQ("-", a.playerNameIn(NameForm::FirstName));
     a.mi_player = kPlayers;  // beyond the table, as a row kept from before a load
     EXPECT_STREQ("-", a.playerName());
-    EXPECT_EQ("-", a.playerNameIn(NameForm::Initials));
-    a.mi_player = 3;
-    EXPECT_EQ("First3 Player3", a.playerNameIn(NameForm::FirstName));
-    EXPECT_EQ("F Player3", a.playerNameIn(NameForm::Initials));
 
     // Without a match every match text is "-".
     EXPECT_STREQ("-", row.groundName());

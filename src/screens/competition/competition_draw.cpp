@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "app/navigation_globals.h"
 #include "match/match_types.h"
@@ -21,7 +20,6 @@
 #include "people/country.h"
 #include "people/staff.h"
 #include "people/team.h"
-#include "screens/fitted_names.h"
 #include "screens/competition/competition_screen.h"
 #include "screens/competition/competition_views.h"
 #include "stats/averages.h"
@@ -470,18 +468,6 @@ void drawFixtures()
     }
 }
 
-// The list names every player in one form, measured in our font: his first
-// name and surname when every row's fits the column, else his initials,
-// else his surname.
-NamedRow statsNameRow(const CPlayerStatsRow& row)
-{
-    NamedRow named;
-    named.width = kStatsTeamX - 6 - kStatsNameX;
-    for (int f = 0; f < kNameForms; ++f)
-        named.names[f] = row.playerNameIn(static_cast<NameForm>(f));
-    return named;
-}
-
 void drawPlayerStats(const CCompetition& c)
 {
     const int32_t code = g_competitionPlayerStat;
@@ -521,10 +507,6 @@ void drawPlayerStats(const CCompetition& c)
         text(200, 220, kLeft, kWhite, 1, "No statistics available");
         return;
     }
-    std::vector<NamedRow> names;
-    for (const CPlayerStatsRow& row : g_competitionPlayerRows)
-        names.push_back(statsNameRow(row));
-    const NameForm form = fittingNameForm(1, names);
     for (int i = 0; i < 20 && i < n; ++i) {
         const int r = scrollValue() + i;
         if (r >= n)
@@ -533,7 +515,7 @@ void drawPlayerStats(const CCompetition& c)
         const int y = 220 + 20 * i;
         band(182, y, 984, y + 19);
         list().addSprite(spriteAt(getPlayerRoleIcon(row.mi_player)), kStatsIconX, y + 2);
-        text(kStatsNameX, y, kLeft, kWhite, 1, namedRowText(1, names[static_cast<size_t>(r)], form));
+        text(kStatsNameX, y, kLeft, kWhite, 1, fitDrawListText(1, row.playerName(), kStatsTeamX - 6 - kStatsNameX));
         text(kStatsTeamX, y, kLeft, kWhite, 1, row.teamName());
         if (performance) {
             text(520, y, kLeft, kWhite, 1, row.matchTitle());

@@ -146,3 +146,6 @@ bool inningsOver(const CMatch& m, const CInnings& innings);
 // chase goes on. False, and no rate, once the chase is over, however it
 // ended: the target reached, all out or the overs run out.
 bool shownRequiredRate(const CMatch& m, float& rate);
+// A short name of a player on the match screens: first name and surname for
+// nationalities 5, 10 and 37, initials and surname for the others.
+std::string shortPlayerName(int32_t player);

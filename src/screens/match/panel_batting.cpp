@@ -4,9 +4,6 @@
 
 #include "screens/match/match_panels.h"
 
-#include <vector>
-
-#include "screens/fitted_names.h"
 #include "screens/match/panel_common.h"
 #include "match/aggression_lock.h"
 #include "match/match_types.h"
@@ -27,36 +24,7 @@ Sides sidesOf(const CMatch& m)
     return {side1Bats ? &m.mc_side1 : &m.mc_side2, side1Bats ? &m.mc_side2 : &m.mc_side1, !side1Bats};
 }
 
-// The panel's three names (the two batsmen and the bowler of the over)
-// stand from x 10 in the small font, a margin as wide as the left one short
-// of the panels' right edge (180), all in one form: their first names when
-// all three fit, else their initials, else their surnames.
-constexpr int kNameRoom = 175 - 10;
-
-// The batsman at a crease position, or null when there is none.
-const CPlayer* batsmanAt(const CInnings& innings, int32_t position)
-{
-    const int32_t slot = slotAtPosition(innings, position);
-    return slot < 0 ? nullptr : &playerOf(innings.mc_batting[slot].mi_player);
-}
-
-NameForm panelNameForm(const CMatch& m, const CInnings& innings)
-{
-    std::vector<NamedRow> rows;
-    for (const int32_t position : {m.mi_batsmanA, m.mi_batsmanB})
-        if (const CPlayer* batsman = batsmanAt(innings, position))
-            rows.push_back(namedRow(*batsman, kNameRoom));
-    if (isSlot(m.mi_bowler))
-        rows.push_back(namedRow(playerOf(innings.mc_bowling[m.mi_bowler].mi_player), kNameRoom));
-    return fittingNameForm(1, rows);
-}
-
-void panelName(const CPlayer& player, NameForm form, int y, int colour)
-{
-    list().addText(10, y, kLeft, colour, 1, "%s", namedRowText(1, namedRow(player, kNameRoom), form).c_str());
-}
-
-void currentBowlerBlock(const CMatch& m, const CInnings& innings, NameForm form)
+void currentBowlerBlock(const CMatch& m, const CInnings& innings)
 {
     list().addText(10, 507, kLeft, kYellow, 6, "Current Bowler");
     list().addSprite(g_panelPortraits[2], 5, 549);
@@ -66,7 +34,7 @@ void currentBowlerBlock(const CMatch& m, const CInnings& innings, NameForm form)
         return;
     const CBowlingRecord& line = innings.mc_bowling[m.mi_bowler];
     const CPlayer& bowler = playerOf(line.mi_player);
-    panelName(bowler, form, 527, kWhite);
+    list().addText(10, 527, kLeft, kWhite, 1, "%s", shortPlayerName(line.mi_player).c_str());
     list().addText(175, 546, kRight, kWhite, 8, "%d/%d", line.mi_wickets, line.mi_runs);
     list().addText(175, 581, kRight, kWhite, 6, "%s", bowler.getBowlingTypeCode());
 }
@@ -116,7 +84,7 @@ void aggressionRow(const CMatchPlayer& entry, const CMatchSide& fielding, int32_
     list().addText(95, 212 + d + e, kCentre, kWhite, 3, "%s", aggressionWord(a));
 }
 
-void batsmanSection(const CMatch& m, const CInnings& innings, const Sides& sides, int which, NameForm form)
+void batsmanSection(const CMatch& m, const CInnings& innings, const Sides& sides, int which)
 {
     const int d = which == 1 ? 0 : 204;
     const int32_t position = which == 1 ? m.mi_batsmanA : m.mi_batsmanB;
@@ -129,7 +97,11 @@ void batsmanSection(const CMatch& m, const CInnings& innings, const Sides& sides
         return;
     const CBattingRecord& line = innings.mc_batting[slot];
     const CPlayer& player = playerOf(line.mi_player);
-    panelName(player, form, 109 + d, position == m.mi_striker ? kYellow : kWhite);
+    const int nameColour = position == m.mi_striker ? kYellow : kWhite;
+    if (which == 1)
+        list().addText(10, 109 + d, kLeft, nameColour, 1, "%s", player.getFullName());
+    else
+        list().addText(10, 109 + d, kLeft, nameColour, 1, "%s %s", player.ms_initials, player.ms_surname);
     const CPlayer& handed = playerOf(line.mi_player);
     const char* hand = handed.mi_battingHand == 0 ? "RHB" : handed.mi_battingHand == 1 ? "LHB" : " ";
     list().addText(82, 132 + d, kCentre, kWhite, 6, "%s", hand);
@@ -154,10 +126,9 @@ void drawBattingPanel()
         return;
     const CInnings& innings = m->currentInnings();
     const Sides sides = sidesOf(*m);
-    const NameForm form = panelNameForm(*m, innings);
-    currentBowlerBlock(*m, innings, form);
-    batsmanSection(*m, innings, sides, 1, form);
-    batsmanSection(*m, innings, sides, 2, form);
+    currentBowlerBlock(*m, innings);
+    batsmanSection(*m, innings, sides, 1);
+    batsmanSection(*m, innings, sides, 2);
 }
 
 namespace {

@@ -4,12 +4,10 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "match/bowl_plan.h"
 #include "match/match_types.h"
 #include "data/helpers.h"
-#include "screens/fitted_names.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/panel_common.h"
 
@@ -99,24 +97,32 @@ void drawBowlingPanel()
     const std::vector<CBowlPlan>* table =
         isSlot(m->mi_bowler) ? planTableOf(playerOf(innings.mc_bowling[m->mi_bowler].mi_player).mi_bowlingType)
                              : nullptr;
-    // The line keeps a gap of two spaces before the plan count centred at
-    // 175 (its widest, the table's size twice). Both headings read "Bowl
-    // plan to" and name their batsmen in one form: initials and surname
-    // when both fit, else the surname, a surname too wide even so cut.
+    // The line keeps a space's gap before the plan count centred at 175 (its
+    // widest, the table's size twice); a long name is cut to the room.
     int countRoom = drawListTextWidth(6, "99/99");
     if (table) {
         const std::string widest = std::to_string(table->size()) + "/" + std::to_string(table->size());
         countRoom = drawListTextWidth(6, widest);
     }
-    const int nameRoom = 175 - (countRoom + 1) / 2 - drawListTextWidth(6, "  ") - 10;
-    std::vector<NamedRow> headings;
-    for (const int32_t position : positions) {
-        const CBattingRecord* line = lineAtPosition(innings, position);
-        headings.push_back(namedRow(playerOf(line ? line->mi_player : -1), nameRoom, "Bowl plan to "));
+    const int nameRoom = 175 - (countRoom + 1) / 2 - drawListTextWidth(6, " ") - 10;
+    // The two headings name their batsmen in one form: the initials give
+    // way first, then the word "Bowl", for both as soon as either needs it;
+    // a surname too wide even then is cut.
+    std::string forms[2][3];
+    int form = 0;
+    for (int b = 0; b < 2; ++b) {
+        const CBattingRecord* line = lineAtPosition(innings, positions[b]);
+        const CPlayer& batsman = playerOf(line ? line->mi_player : -1);
+        const std::string initials(batsman.ms_initials, strnlen(batsman.ms_initials, sizeof batsman.ms_initials));
+        const std::string surname(batsman.ms_surname, strnlen(batsman.ms_surname, sizeof batsman.ms_surname));
+        forms[b][0] = "Bowl plan to " + initials + " " + surname;
+        forms[b][1] = "Bowl plan to " + surname;
+        forms[b][2] = "Plan to " + surname;
+        while (form < 2 && drawListTextWidth(6, forms[b][form]) > nameRoom)
+            ++form;
     }
-    const NameForm form = fittingNameForm(6, headings, NameForm::Initials);
     for (int b = 0; b < 2; ++b)
-        list().addText(10, 291 + 40 * b, kLeft, kWhite, 6, "%s", namedRowText(6, headings[b], form).c_str());
+        list().addText(10, 291 + 40 * b, kLeft, kWhite, 6, "%s", fitDrawListText(6, forms[b][form], nameRoom).c_str());
 
     // The plan rows, and the field of the plan to the striker.
     bool haveField = false;

@@ -7,12 +7,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "competitions/conditions.h"
 #include "match/match_types.h"
-#include "screens/fitted_names.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/panel_common.h"
 
@@ -32,70 +29,41 @@ void rowPanels(int top, int bottom)
     darkPanel(661, top, 780, bottom);
 }
 
-// The board's three names (the two batsmen and the bowler of the over) in
-// their rows' name cells, from x 402 to each row's right edge, in one form
-// and one font: their surnames in the large font when all three fit, as
-// the board's other figures stand; else their initials and surnames in the
-// small font, or their surnames in it, a name too wide even so cut.
-struct BoardNames {
-    int font = 8;
-    NameForm form = NameForm::Surname;
-};
-
-constexpr int kBatsman1Right = 618;
-constexpr int kNameRight = 568;
-
-// The players of the board's rows with their cells, in row order.
-std::vector<std::pair<const CPlayer*, int>> boardPlayers(const CMatch& m, const CInnings& innings)
+// A player's name in a row's name cell, from x 402 to `right`: his surname
+// in the large font whenever it fits, as the board's other names are; else
+// his initials and surname, or his surname alone, in the small font, cut
+// only when even that is too wide.
+void boardName(const CPlayer& player, int top, int right, int bottom)
 {
-    std::vector<std::pair<const CPlayer*, int>> players;
-    const std::pair<int32_t, int> batsmen[2] = {{m.mi_batsmanA, kBatsman1Right}, {m.mi_batsmanB, kNameRight}};
-    for (const auto& [position, right] : batsmen)
-        if (const CBattingRecord* line = lineAtPosition(innings, position))
-            players.emplace_back(&playerOf(line->mi_player), right);
-    if (isSlot(m.mi_bowler) && (m.mi_bowler == m.mi_endBowler1 || m.mi_bowler == m.mi_endBowler2))
-        players.emplace_back(&playerOf(innings.mc_bowling[m.mi_bowler].mi_player), kNameRight);
-    return players;
+    const int width = right - 402;
+    if (drawListTextWidth(8, player.ms_surname) <= width) {
+        list().addTextBox(402, top - 2, right, bottom, kLeft, kWhite, 8, "%s", player.ms_surname);
+        return;
+    }
+    std::string name = std::string(player.ms_initials) + " " + player.ms_surname;
+    if (drawListTextWidth(1, name) > width)
+        name = fitDrawListText(1, player.ms_surname, width);
+    list().addTextBox(402, top + 10, right, bottom, kLeft, kWhite, 1, "%s", name.c_str());
 }
 
-BoardNames boardNames(const CMatch& m, const CInnings& innings)
-{
-    std::vector<NamedRow> rows;
-    for (const auto& [player, right] : boardPlayers(m, innings))
-        rows.push_back(namedRow(*player, right - 402));
-    if (namedRowsFit(8, rows, NameForm::Surname))
-        return {8, NameForm::Surname};
-    return {1, fittingNameForm(1, rows, NameForm::Initials)};
-}
-
-void boardName(const CPlayer& player, const BoardNames& names, int top, int right, int bottom)
-{
-    const std::string text = namedRowText(names.font, namedRow(player, right - 402), names.form);
-    if (names.font == 8)
-        list().addTextBox(402, top - 2, right, bottom, kLeft, kWhite, 8, "%s", text.c_str());
-    else
-        list().addTextBox(402, top + 10, right, bottom, kLeft, kWhite, 1, "%s", text.c_str());
-}
-
-void batsmanRow(const CMatch& m, const CInnings& innings, const BoardNames& names, int32_t position, int top,
-                int right)
+void batsmanRow(const CMatch& m, const CInnings& innings, int32_t position, int top, int right)
 {
     const CBattingRecord* line = lineAtPosition(innings, position);
     if (!line)
         return;
     if (position == m.mi_striker)
         frontPicture(kBatsmanIcon, 376, top + 5);
-    boardName(playerOf(line->mi_player), names, top, right, top + 28);
+    boardName(playerOf(line->mi_player), top, right, top + 28);
     list().addText(651, top - 2, kRight, kWhite, 8, "%d", line->getRuns());
     list().addText(676, top + 5, kLeft, kGrey, 1, "%s", countText(line->getBallsFaced(), "ball", "balls").c_str());
 }
 
-void bowlerRow(const CInnings& innings, const BoardNames& names, int32_t slot)
+void bowlerRow(const CInnings& innings, int32_t slot)
 {
     if (slot < 0 || slot > 10)
         return;
     const CBowlingRecord& line = innings.mc_bowling[slot];
-    boardName(playerOf(line.mi_player), names, 282, kNameRight, 308);
+    boardName(playerOf(line.mi_player), 282, 568, 308);
     if (line.mi_runs < 100)
         list().addText(651, 280, kRight, kWhite, 8, "%d/%d", line.mi_wickets, line.mi_runs);
     else
@@ -149,15 +117,14 @@ void drawScoreboard()
     drawPitchTurnIcon(711, 388);
     list().addText(641, 398, kLeft, kWhite, 6, "Spin Info:");
 
-    const BoardNames names = boardNames(*m, innings);
-    batsmanRow(*m, innings, names, m->mi_batsmanA, 205, kBatsman1Right);
-    batsmanRow(*m, innings, names, m->mi_batsmanB, 235, kNameRight);
+    batsmanRow(*m, innings, m->mi_batsmanA, 205, 618);
+    batsmanRow(*m, innings, m->mi_batsmanB, 235, 568);
 
     frontPicture(kBowlerIcon, 376, 287);
     if (m->mi_endBowler1 == m->mi_bowler)
-        bowlerRow(innings, names, m->mi_endBowler1);
+        bowlerRow(innings, m->mi_endBowler1);
     if (m->mi_endBowler2 == m->mi_bowler)
-        bowlerRow(innings, names, m->mi_endBowler2);
+        bowlerRow(innings, m->mi_endBowler2);
 
     const int32_t total = innings.getTotal();
     const int32_t wickets = innings.countWicketsFallen();

@@ -262,3 +262,11 @@ bool shownRequiredRate(const CMatch& m, float& rate)
     return true;
 }
 
+std::string shortPlayerName(int32_t player)
+{
+    const CPlayer& p = panels::playerOf(player);
+    char text[64];
+    std::snprintf(text, sizeof text, "%s %s", p.isNamedFirstNameFirst() ? p.ms_firstName : p.ms_initials,
+                  p.ms_surname);
+    return text;
+}

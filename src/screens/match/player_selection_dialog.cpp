@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "app/application.h"
 #include "app/options.h"
@@ -24,7 +23,6 @@
 #include "match/match_types.h"
 #include "people/player.h"
 #include "platform/log.h"
-#include "screens/fitted_names.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/match_screen.h"
 #include "screens/match/panel_common.h"
@@ -137,47 +135,6 @@ const char* surnameOf(int32_t player)
     return playerOf(player).ms_surname;
 }
 
-// Each list names its eleven players in one form, measured in the list's
-// font: their first names when every row fits, else their initials, else
-// their surnames. A bowler's name runs from x 60 to a space short of his
-// type at x 270, his end mark after it; a batsman's to a space short of his
-// place or his dismissal at x 290.
-int nameRoom(int column)
-{
-    return column - 60 - drawListTextWidth(kFont, " ");
-}
-
-NamedRow bowlerRow(const CMatch& m, int32_t r)
-{
-    const CPlayer& p = playerOf(checkPlayerIndex(m.currentInnings().mc_bowling[r].mi_player));
-    const int32_t keeper = m.sheetOf(m.mi_fieldingTeam).getInningsSlotB(m.mi_curInnings);
-    const char* end = r == keeper ? "" : r == m.mi_endBowler1 ? " (B1)" : r == m.mi_endBowler2 ? " (B2)" : "";
-    return namedRow(p, nameRoom(270), std::string(), end);
-}
-
-NamedRow batsmanRow(const CInnings& innings, int32_t r)
-{
-    const CBattingRecord* line = lineAtPosition(innings, r);
-    return namedRow(playerOf(checkPlayerIndex(line ? line->mi_player : -1)), nameRoom(290));
-}
-
-NameForm bowlerListForm(const CMatch& m)
-{
-    std::vector<NamedRow> rows;
-    for (int32_t r = 0; r < 11; ++r)
-        rows.push_back(bowlerRow(m, r));
-    return fittingNameForm(kFont, rows);
-}
-
-NameForm batsmanListForm(const CInnings& innings)
-{
-    std::vector<NamedRow> rows;
-    for (int32_t r = 0; r < 11; ++r)
-        if (lineAtPosition(innings, r))
-            rows.push_back(batsmanRow(innings, r));
-    return fittingNameForm(kFont, rows);
-}
-
 // "%d" of overs with the balls of an unfinished over as "%d.%d".
 void addOvers(CDrawList& list, int x, int y, int colour, int32_t balls)
 {
@@ -229,22 +186,26 @@ void buildBowlerList(CDrawList& list, const CMatch& m, int x, int y)
     const CMatchSide& side = m.sheetOf(m.mi_fieldingTeam);
     const int32_t keeper = side.getInningsSlotB(m.mi_curInnings);
     const int32_t block = historyBlockOfView(view, m.mi_type);
-    const NameForm form = bowlerListForm(m);
     for (int r = 0; r < 11; ++r) {
         const int ty = y + 92 + 25 * r;
         const CBowlingRecord& line = innings.mc_bowling[r];
         const int32_t index = checkPlayerIndex(line.mi_player);
         const CPlayer& p = playerOf(index);
         const int colour = limit >= 1 && limit <= 14 && line.mi_balls / 6 >= limit ? kGrey : kWhite;
-        const std::string name = namedRowText(kFont, bowlerRow(m, r), form);
         if (r == keeper) {
             list.addSprite(spriteAt(getPlayerRoleIcon(index)), x + 40, y + 93 + 25 * r);
-            list.addText(x + 60, ty, kLeft, kDimGrey, kFont, "%s", name.c_str());
+            list.addText(x + 60, ty, kLeft, kDimGrey, kFont, "%s %s", p.ms_initials, p.ms_surname);
             list.addText(x + 270, ty, kLeft, kDimGrey, kFont, "Wicket Keeper cannot bowl");
             continue;
         }
         list.addSprite(spriteAt(getMatchPlayerRoleIcon(index)), x + 40, y + 93 + 25 * r);
-        list.addText(x + 60, ty, kLeft, colour, kFont, "%s", name.c_str());
+        const std::string name = shortPlayerName(index);
+        if (r == m.mi_endBowler1)
+            list.addText(x + 60, ty, kLeft, colour, kFont, "%s (B1)", name.c_str());
+        else if (r == m.mi_endBowler2)
+            list.addText(x + 60, ty, kLeft, colour, kFont, "%s (B2)", name.c_str());
+        else
+            list.addText(x + 60, ty, kLeft, colour, kFont, "%s", name.c_str());
         list.addText(x + 270, ty, kLeft, colour, kFont, "%s", p.getBowlingTypeCode());
         const bool hidden = skillsHidden(p);
         if (view != VIEW_BOWLING_SKILLS && !hidden)
@@ -309,7 +270,6 @@ void buildBatsmanList(CDrawList& list, const CMatch& m, int x, int y)
     const CMatchSide& side = m.sheetOf(m.mi_battingTeam);
     const int32_t keeper = side.getInningsSlotB(m.mi_curInnings);
     const int32_t block = battingAverageBlock(m.mi_type);
-    const NameForm form = batsmanListForm(innings);
     for (int r = 0; r < 11; ++r) {
         const CBattingRecord* line = lineAtPosition(innings, r);
         if (!line)
@@ -319,9 +279,14 @@ void buildBatsmanList(CDrawList& list, const CMatch& m, int x, int y)
         const CPlayer& p = playerOf(index);
         const int icon = r == keeper ? getPlayerRoleIcon(index) : getMatchPlayerRoleIcon(index);
         list.addSprite(spriteAt(icon), x + 40, y + 93 + 25 * r);
+        const std::string name = shortPlayerName(index);
         const int32_t howOut = line->mi_dismissal;
         const int colour = howOut > 0 ? kGrey : howOut == kHowOutNotOut ? kYellow : kWhite;
-        list.addText(x + 60, ty, kLeft, colour, kFont, "%s", namedRowText(kFont, batsmanRow(innings, r), form).c_str());
+        // A name of the first-name form may run over two lines.
+        if (p.isNamedFirstNameFirst())
+            list.addTextBoxWrapped(x + 60, ty, x + 285, ty + 25, kLeft, colour, kFont, "%s", name.c_str());
+        else
+            list.addText(x + 60, ty, kLeft, colour, kFont, "%s", name.c_str());
         if (howOut > 0) {
             const int32_t bowlerLine = line->mi_bowlerLine >= 0 && line->mi_bowlerLine <= 10 ? line->mi_bowlerLine : 0;
             const char* bowler = surnameOf(innings.mc_bowling[bowlerLine].mi_player);
@@ -414,7 +379,7 @@ void explainRowNotOffered(const CMatch& m)
         const CTickBox* box = g_playerSelectBoxes[r];
         if (!box || !box->mb_visible || !box->mb_disabled || !box->contains(x, y))
             continue;
-        setRefusal(bowlerRefusalText(m, r, bowlerListForm(m)));
+        setRefusal(bowlerRefusalText(m, r));
         logMessage("Player selection: row %d not offered: %s", r, g_refusal.c_str());
         return;
     }
@@ -599,7 +564,7 @@ void handlePlayerSelectDialog(const CSelectKeys& keys)
                 promptPendingBatsman();
                 return;
             }
-            setRefusal(bowlerRefusalText(*m, g_selectedPlayerRow, bowlerListForm(*m)));
+            setRefusal(bowlerRefusalText(*m, g_selectedPlayerRow));
             logMessage("Player selection: row %d refused: %s", g_selectedPlayerRow, g_refusal.c_str());
         } else if (confirmNextBatsman(*m, g_selectedPlayerRow)) {
             closeDialog();

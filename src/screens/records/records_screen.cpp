@@ -1,9 +1,7 @@
 #include "screens/records/records_screen.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
@@ -12,7 +10,6 @@
 #include "gui/draw.h"
 #include "stats/records_basin.h"
 #include "screens/career_panels.h"
-#include "screens/fitted_names.h"
 
 CRecordsBasin* g_shownRecordsBasin = nullptr;
 CDrawList g_recordsDrawList;
@@ -54,20 +51,6 @@ std::string groundText(CMatchReference& match)
 void groundCell(CDrawList& l, int y, CMatchReference& match)
 {
     l.addTextBox(kGroundLeft, y, kGroundRight, y + 21, 1, kWhite, 1, "%s", groundText(match).c_str());
-}
-
-// A table names every player in one form, measured in our font: first name
-// and surname when every name fits its column (a space short of the next),
-// else initials and surname, else the surname. A kept name (an entry read
-// from the records file or frozen at a season end) is read in the form
-// asked; one kept with initials has no first-name form.
-NamedRow recordNameRow(char (&name)[20], int32_t player, int left, int next)
-{
-    const int width = next - left - drawListTextWidth(1, " ");
-    recordEntryPlayerName(name, player);
-    if (player >= 0 && static_cast<size_t>(player) < db_players.size())
-        return namedRow(db_players[static_cast<size_t>(player)], width);
-    return storedNamedRow(name, sizeof name, width);
 }
 
 // The line an empty records table shows in place of its rows.
@@ -161,14 +144,6 @@ void drawLineTable(CDrawList& l, CRecordsBasin& basin, int32_t kind, const char*
     heading(l, matchX, "Match");
     heading(l, kGroundLeft, "Ground");
     heading(l, 940, dateHeading);
-    std::vector<NamedRow> names(static_cast<size_t>(std::max(std::min(rows, limit), 0)));
-    std::vector<NamedRow> shown;
-    for (int k = 0; k < std::min(rows, limit); ++k)
-        if (table[k].mi_value > 0) {
-            names[static_cast<size_t>(k)] = recordNameRow(table[k].ms_name, table[k].mi_player, 320, matchX);
-            shown.push_back(names[static_cast<size_t>(k)]);
-        }
-    const NameForm form = fittingNameForm(1, shown);
     int listed = 0;
     for (int k = 0; k < std::min(rows, limit); ++k) {
         CPlayerRecordEntry& e = table[k];
@@ -183,7 +158,7 @@ void drawLineTable(CDrawList& l, CRecordsBasin& basin, int32_t kind, const char*
             l.addText(225, y, 1, kWhite, 1, "%d/%d", e.mi_value, e.mi_value2);
         else
             l.addText(225, y, 1, kWhite, 1, "%d", e.mi_value);
-        l.addText(320, y, 1, kWhite, 1, "%s", namedRowText(1, names[static_cast<size_t>(k)], form).c_str());
+        l.addText(320, y, 1, kWhite, 1, "%s", recordEntryPlayerName(e.ms_name, e.mi_player));
         l.addText(matchX, y, 1, kWhite, 1, "%s", recordEntryMatchText(e.mo_match));
         groundCell(l, y, e.mo_match);
         l.addText(940, y, 1, kWhite, 1, "%s", recordEntryDateText(e.mo_match));
@@ -200,17 +175,6 @@ void drawPartnerships(CDrawList& l, CRecordsBasin& basin, const char* dateHeadin
     heading(l, kGroundLeft, "Ground");
     heading(l, 940, dateHeading);
     static const char* const kOrdinals[10] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
-    NamedRow names[10][2];
-    std::vector<NamedRow> shown;
-    for (int w = 0; w < 10; ++w) {
-        CPartnershipRecordEntry& e = basin.mo_partnerships[w];
-        if (e.mi_runs <= 0)
-            continue;
-        names[w][0] = recordNameRow(e.ms_name1, e.mi_player1, 350, 520);
-        names[w][1] = recordNameRow(e.ms_name2, e.mi_player2, 580, kGroundLeft);
-        shown.insert(shown.end(), std::begin(names[w]), std::end(names[w]));
-    }
-    const NameForm form = fittingNameForm(1, shown);
     for (int w = 0; w < 10; ++w) {
         CPartnershipRecordEntry& e = basin.mo_partnerships[w];
         const int y = 170 + 47 * w;
@@ -219,9 +183,9 @@ void drawPartnerships(CDrawList& l, CRecordsBasin& basin, const char* dateHeadin
         if (e.mi_runs <= 0)
             continue;
         l.addText(290, y, 1, kWhite, 1, e.mb_ended == 0 ? "%d*" : "%d", e.mi_runs);
-        l.addText(350, y, 1, kWhite, 1, "%s", namedRowText(1, names[w][0], form).c_str());
+        l.addText(350, y, 1, kWhite, 1, "%s", recordEntryPlayerName(e.ms_name1, e.mi_player1));
         l.addText(520, y, 1, kGrey, 1, "and");
-        l.addText(580, y, 1, kWhite, 1, "%s", namedRowText(1, names[w][1], form).c_str());
+        l.addText(580, y, 1, kWhite, 1, "%s", recordEntryPlayerName(e.ms_name2, e.mi_player2));
         groundCell(l, y, e.mo_match);
         l.addText(940, y, 1, kWhite, 1, "%s", recordEntryDateText(e.mo_match));
         l.addText(350, y + 22, 1, kWhite, 1, "%s", recordEntryMatchText(e.mo_match));

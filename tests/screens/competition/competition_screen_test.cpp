@@ -13,9 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <regex>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -48,12 +46,10 @@
 #include "people/team.h"
 #include "screens/competition/competition_screen.h"
 #include "screens/competition/competition_views.h"
-#include "screens/records/records_screen.h"
 #include "gui/draw_list_probe.h"
 #include "stats/html_match.h"
 #include "stats/html_page.h"
 #include "stats/player_rankings.h"
-#include "stats/records_basin.h"
 
 namespace {
 
@@ -71,27 +67,6 @@ std::vector<int32_t> teamsOf(const std::vector<CStandingsRow>& rows)
 const char* clubName(int32_t id)
 {
     return getTeam(getTeamIndex(id)).ms_name;
-}
-
-// The forms in which a shown text names a player, built from his fields:
-// bit 1 first name and surname, bit 2 initials and surname, bit 4 the
-// surname alone.
-int namingForms(const CPlayer& p, const std::string& shown)
-{
-    const std::string surname = p.ms_surname;
-    const std::string forms[3] = {std::string(p.ms_firstName) + " " + surname,
-                                  std::string(p.ms_initials) + " " + surname, surname};
-    int bits = 0;
-    for (int f = 0; f < 3; ++f)
-        bits |= shown == forms[f] ? 1 << f : 0;
-    return bits;
-}
-
-// The nationalities whose players the record's own name operations give by
-// first name (Sri Lanka and Zimbabwe among the tournament's sides).
-bool knownByFirstName(const CPlayer& p)
-{
-    return p.mi_nationality == 5 || p.mi_nationality == 10 || p.mi_nationality == 37;
 }
 
 void click(CGUIObject* widget)
@@ -340,9 +315,12 @@ TEST_F(CompetitionScreenCareer, TopPlayersViews)
     for (int i = 0; i < 20; ++i) {
         const CPlayerStatsRow& r = g_competitionPlayerRows[static_cast<size_t>(i)];
         EXPECT_EQ(r.scoreText(), textAtOr(list(), 960, 220 + 20 * i));
-        // The player's name (its form: EveryPlayerListAndThePageNameTheirRowsAlike).
+        // The name, or as much of it as the column holds, cut with "...".
         const std::string drawn = textAtOr(list(), 205, 220 + 20 * i);
-        EXPECT_NE(0, namingForms(db_players[static_cast<size_t>(r.mi_player)], drawn)) << drawn;
+        const std::string name = r.playerName();
+        const bool cut = drawn.size() > 3 && drawn.compare(drawn.size() - 3, 3, "...") == 0 &&
+                         name.compare(0, drawn.size() - 3, drawn, 0, drawn.size() - 3) == 0;
+        EXPECT_TRUE(drawn == name || cut) << drawn << " for " << name;
         if (i > 0) {
             EXPECT_GE(g_competitionPlayerRows[static_cast<size_t>(i - 1)].performance(), r.performance());
         }
@@ -383,181 +361,6 @@ TEST_F(CompetitionScreenCareer, TopPlayersViews)
     EXPECT_EQ(8007, g_competitionPlayerStat);
     EXPECT_EQ(-1, g_competitionStatsTeam);
     EXPECT_STREQ("Overall Batting averages", g_competitionPlayerStatList->ms_caption);
-}
-
-// Every list of leading players names all its rows in one form: their first
-// names and surnames where every one fits the name column (from x 205, 6
-// pixels short of the team column at 380), else their initials and
-// surnames; the tournament's players known by first name (Sri Lanka,
-// Zimbabwe) stand in the lists beside the others. The page saved with the
-// screen's button names every player of its tables by first name and
-// surname.
-TEST_F(CompetitionScreenCareer, EveryPlayerListAndThePageNameTheirRowsAlike)
-{
-    enter(kWorldTwenty);
-    click(g_competitionPlayerStatsButton);
-    int firstNamed = 0;
-    int initialled = 0;
-    int initialsLists = 0;
-    for (const int id : itemIds(g_competitionPlayerStatList)) {
-        pick(g_competitionPlayerStatList, id);
-        SCOPED_TRACE(g_competitionPlayerStatList->ms_caption);
-        // The list's form is the whole list's, the rows scrolled to as well.
-        int common = 7;
-        bool firstNamesFit = true;
-        for (size_t i = 0; i < g_competitionPlayerRows.size(); ++i) {
-            const CPlayer& p = db_players[static_cast<size_t>(g_competitionPlayerRows[i].mi_player)];
-            firstNamesFit &= drawListTextWidth(1, std::string(p.ms_firstName) + " " + p.ms_surname) <= 380 - 6 - 205;
-            if (i >= 20)
-                continue;
-            const std::string shown = textAtOr(list(), 205, 220 + 20 * static_cast<int>(i));
-            common &= namingForms(p, shown);
-            EXPECT_LE(drawListTextWidth(1, shown), 380 - 6 - 205) << shown;
-            (knownByFirstName(p) ? firstNamed : initialled) += 1;
-        }
-        EXPECT_NE(0, common & (firstNamesFit ? 1 : 2)) << "the rows share no form, or not the widest that fits";
-        initialsLists += firstNamesFit ? 0 : 1;
-    }
-    EXPECT_GT(firstNamed, 0);
-    EXPECT_GT(initialled, 0);
-    EXPECT_GT(initialsLists, 0) << "no list without the room for every first name";
-
-    char folder[] = "/tmp/kestrove_namespage_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(folder));
-    const std::string savedOutput = g_outputFolder;
-    std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", folder);
-    g_popupMessages.clear();
-    click(g_competitionSaveButton);
-    std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", savedOutput.c_str());
-    ASSERT_EQ(1u, g_popupMessages.size());
-    const std::string path = std::string(g_popupMessages[0].ms_text).substr(std::string("HTML saved to: ").size());
-    g_popupMessages.clear();
-    std::ifstream in(path);
-    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (const char* keep = std::getenv("KESTROVE_PAGE_DIR"))
-        std::filesystem::copy_file(path, std::string(keep) + "/player_names_page.html",
-                                   std::filesystem::copy_options::overwrite_existing);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-
-    // Each player's first name and surname, and his initials and surname, as
-    // a page writes text.
-    std::map<std::string, const CPlayer*> byFirstName;
-    std::set<std::string> byInitials;
-    for (const CPlayer& p : db_players) {
-        byFirstName[htmlEscape((std::string(p.ms_firstName) + " " + p.ms_surname).c_str())] = &p;
-        byInitials.insert(htmlEscape((std::string(p.ms_initials) + " " + p.ms_surname).c_str()));
-    }
-    const std::regex suffix(" \\([A-Z]+\\)$");
-    int cells = 0;
-    firstNamed = initialled = 0;
-    for (size_t at = page.find("<th width=220>Player</th>"); at != std::string::npos;
-         at = page.find("<th width=220>Player</th>", at + 1)) {
-        const std::string table = page.substr(at, page.find("</table>", at) - at);
-        for (size_t row = table.find("<tr><td>"); row != std::string::npos; row = table.find("<tr><td>", row + 1)) {
-            const size_t start = row + std::string("<tr><td>").size();
-            const std::string name = std::regex_replace(table.substr(start, table.find("</td>", start) - start), suffix, "");
-            ++cells;
-            const auto found = byFirstName.find(name);
-            ASSERT_NE(byFirstName.end(), found) << name;
-            EXPECT_EQ(0u, byInitials.count(name)) << name;
-            (knownByFirstName(*found->second) ? firstNamed : initialled) += 1;
-        }
-    }
-    EXPECT_GT(cells, 20);
-    EXPECT_GT(firstNamed, 0);
-    EXPECT_GT(initialled, 0);
-}
-
-// A list's room to the pixel: its top player given a first name and
-// surname 169 pixels wide (the column's room) keeps the list on first
-// names; one a pixel wider puts every row on initials.
-TEST_F(CompetitionScreenCareer, APlayerListTakesInitialsForAFirstNameAPixelTooWide)
-{
-    enter(kWorldTwenty);
-    click(g_competitionPlayerStatsButton);
-    int england = -1;
-    for (const CListItem& item : g_competitionPlayerStatList->mv_items)
-        if (std::string(item.ms_text) == "England Batting")
-            england = item.mi_id;
-    ASSERT_NE(-1, england);
-    pick(g_competitionPlayerStatList, england);
-    ASSERT_GE(g_competitionPlayerRows.size(), 2u);
-    CPlayer& top = db_players[static_cast<size_t>(g_competitionPlayerRows[0].mi_player)];
-    const CPlayer& second = db_players[static_cast<size_t>(g_competitionPlayerRows[1].mi_player)];
-    const CPlayer kept = top;
-    const struct {
-        const char* first;
-        const char* surname;
-        const char* shown;
-        bool firstNames;
-    } cases[] = {{"Learnmore", "Pasipamire", "Learnmore Pasipamire", true},
-                 {"Learnmore", "Chinamasa", "LC Chinamasa", false}};
-    for (const auto& c : cases) {
-        std::snprintf(top.ms_firstName, sizeof top.ms_firstName, "%s", c.first);
-        std::snprintf(top.ms_initials, sizeof top.ms_initials, "%s", "LC");
-        std::snprintf(top.ms_surname, sizeof top.ms_surname, "%s", c.surname);
-        competitionScreen_draw();
-        EXPECT_EQ(c.shown, textAtOr(list(), 205, 220)) << c.surname;
-        const std::string secondName = c.firstNames ? std::string(second.ms_firstName) + " " + second.ms_surname
-                                                    : std::string(second.ms_initials) + " " + second.ms_surname;
-        EXPECT_EQ(secondName, textAtOr(list(), 205, 240)) << c.surname;
-    }
-    std::memcpy(top.ms_firstName, kept.ms_firstName, sizeof top.ms_firstName);
-    std::memcpy(top.ms_initials, kept.ms_initials, sizeof top.ms_initials);
-    std::memcpy(top.ms_surname, kept.ms_surname, sizeof top.ms_surname);
-}
-
-// The T20I records' best bowling in an innings after the tournament, as the
-// records menu opens it: entries kept as text from the records file, some
-// with a first name and some with initials, among the tournament's own.
-// Every row in one form: initials and surname, for a name kept with
-// initials has no first name (a kept first name gives its letter).
-TEST_F(CompetitionScreenCareer, TheBestBowlingRecordsNameEveryRowAlike)
-{
-    const int32_t saved[3] = {g_recordsKind, g_recordsBasin, g_recordsStore};
-    g_recordsKind = kRecBestInningsBowling;
-    g_recordsBasin = g_recordsStore = 8;
-    recordsScreen_enter();
-    int rows = 0;
-    const CPlayerRecordEntry* table = db_t20iRecords.playerTable(kRecBestInningsBowling, &rows);
-    ASSERT_NE(nullptr, table);
-    int live = 0, keptFirstNames = 0, keptInitials = 0;
-    for (int k = 0; k < rows && k < 20; ++k) {
-        const CPlayerRecordEntry& e = table[k];
-        if (e.mi_value <= 0)
-            continue;
-        std::string want;
-        if (e.mi_player >= 0) {
-            const CPlayer& p = db_players[static_cast<size_t>(e.mi_player)];
-            want = std::string(p.ms_initials) + " " + p.ms_surname;
-            ++live;
-        } else {
-            const std::string kept = e.ms_name;
-            const size_t space = kept.find(' ');
-            ASSERT_NE(std::string::npos, space) << kept;
-            const std::string given = kept.substr(0, space);
-            const bool initials = given.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
-            want = (initials ? given : given.substr(0, 1)) + kept.substr(space);
-            (initials ? keptInitials : keptFirstNames) += 1;
-        }
-        const std::string shown = textAtOr(g_recordsDrawList, 320, 170 + 25 * k);
-        EXPECT_EQ(want, shown) << k;
-        EXPECT_LE(drawListTextWidth(1, shown), 490 - 320 - drawListTextWidth(1, " ")) << shown;
-    }
-    if (const char* keep = std::getenv("KESTROVE_COMPETITION_BMP_DIR")) {
-        clearScreen();
-        recordsScreen_overlay();
-        const std::string file = std::string(keep) + "/records_best_bowling.bmp";
-        EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
-    }
-    recordsScreen_leave();
-    g_recordsKind = saved[0];
-    g_recordsBasin = saved[1];
-    g_recordsStore = saved[2];
-    EXPECT_GT(live, 0);
-    EXPECT_GT(keptFirstNames, 0);
-    EXPECT_GT(keptInitials, 0);
 }
 
 // Team statistics of an international competition: the team totals only.

@@ -34,6 +34,27 @@ protected:
         matchview_currentview = m_savedView;
     }
 
+    // A press and a release of the left button at a screen point, each
+    // followed by a logic tick, as the main loop hands them on.
+    void mouseClick(int x, int y)
+    {
+        m_window->mi_mouseX = x;
+        m_window->mi_mouseY = y;
+        for (int left : {1, 0}) {
+            m_window->mb_leftButton = static_cast<uint8_t>(left);
+            g_matchWidgets.handleMouse(x, y, left, 0);
+            matchScreen_update();
+        }
+    }
+
+    // The middle of a widget on the screen; a dialog's child is placed
+    // within the dialog, below its title.
+    static void centre(const CGUIObject* w, const CDialog* dialog, int& x, int& y)
+    {
+        x = w->mi_x + w->mi_w / 2 + (dialog ? dialog->mi_x : 0);
+        y = w->mi_y + w->mi_h / 2 + (dialog ? dialog->mi_y + dialog->mi_titleHeight : 0);
+    }
+
     // The batsman's team-sheet entry at crease section 1 or 2.
     static CMatchPlayer& batsmanAt(CMatch& m, int section)
     {
@@ -167,8 +188,18 @@ TEST_F(MatchControlsTest, ClickingTheBowlerOfTheLastOverSaysWhy)
 {
     seedRandom(2);
     addMatch(0);
-    CMatch& m = fieldTheFirstOver();
-    ASSERT_FALSE(HasFailure());
+    g_playMode = PLAYMODE_MANUAL_OVER;
+    CMatch& m = enterMatch(2);   // the user's side fields
+    for (int guard = 0; guard < 200 && m.currentInnings().mi_legalBalls < 6; ++guard) {
+        if (g_playState == PLAYSTATE_HALTED)
+            click(g_mainButton);
+        else
+            matchScreen_postUpdate();
+        answerEverything();
+    }
+    ASSERT_EQ(6, m.currentInnings().mi_legalBalls);
+    ASSERT_EQ(0, m.mi_curInnings);
+    click(g_changeBowlerButton);
     ASSERT_TRUE(g_playerSelectDialog->mb_visible);
     ASSERT_STREQ("Select New Bowler", g_playerSelectDialog->ms_caption);
     // The bowler of the last over: the one line with balls bowled.
@@ -212,14 +243,9 @@ TEST_F(MatchControlsTest, ClickingTheBowlerOfTheLastOverSaysWhy)
     EXPECT_EQ(0, g_playerSelectBoxes[last]->mb_checked);
     const CMatchSide& fielding = m.sheetOf(m.currentInnings().mi_fieldingTeam);
     const CPlayer& bowler = getPlayer(fielding.mc_players[last].mi_player);
+    const std::string why = std::string(bowler.ms_initials) + " " + bowler.ms_surname + " bowled the last over";
     CDrawList content;
     buildPlayerSelectContent(content, m, g_playerSelectDialog->mi_x, g_playerSelectDialog->mi_y);
-    // The reason names him as his row does (the row with his end's mark);
-    // the list has the room for the first names of this world's side.
-    const std::string name = std::string(bowler.ms_firstName) + " " + bowler.ms_surname;
-    const std::string mark = last == m.mi_endBowler1 ? " (B1)" : " (B2)";
-    EXPECT_EQ(name + mark, textAtOr(content, g_playerSelectDialog->mi_x + 60, g_playerSelectDialog->mi_y + 92 + 25 * last));
-    const std::string why = name + " bowled the last over";
     EXPECT_TRUE(hasText(content, why.c_str())) << why;
     paintScreen("select_new_bowler_last_over");
 

@@ -134,7 +134,14 @@ protected:
     // widget, each followed by a logic tick.
     void mouseClick(const CGUIObject* w)
     {
-        MatchScreenFixture::mouseClick(w->mi_x + w->mi_w / 2, w->mi_y + w->mi_h / 2);
+        const int x = w->mi_x + w->mi_w / 2, y = w->mi_y + w->mi_h / 2;
+        m_window->mi_mouseX = x;
+        m_window->mi_mouseY = y;
+        for (int left : {1, 0}) {
+            m_window->mb_leftButton = static_cast<uint8_t>(left);
+            g_matchWidgets.handleMouse(x, y, left, 0);
+            matchScreen_update();
+        }
     }
 
     void closeDialog()
@@ -265,13 +272,11 @@ TEST_F(PanelSpotsTest, TheBattingSpotsNameTheirOwnBatsmanAndBowler)
     const CDrawTextItem* lower = textAt(g_matchDrawLists, 10, 313);
     ASSERT_NE(nullptr, upper);
     ASSERT_NE(nullptr, lower);
-    // The three names in one form: these fit with their first names.
-    const CPlayer& pc = getPlayer(checkPlayerNumber(innings.mc_bowling[on].mi_player));
-    EXPECT_EQ(std::string(pa.ms_firstName) + " " + pa.ms_surname, upper->text);
+    EXPECT_EQ(std::string(pa.getFullName()), upper->text);
     EXPECT_EQ(2, upper->colour);
-    EXPECT_EQ(std::string(pb.ms_firstName) + " " + pb.ms_surname, lower->text);
+    EXPECT_EQ(std::string(pb.ms_initials) + " " + pb.ms_surname, lower->text);
     EXPECT_EQ(7, lower->colour);
-    EXPECT_EQ(std::string(pc.ms_firstName) + " " + pc.ms_surname, textAtOr(g_matchDrawLists, 10, 527));
+    EXPECT_EQ(shortPlayerName(innings.mc_bowling[on].mi_player), textAtOr(g_matchDrawLists, 10, 527));
 
     const struct {
         int spot;

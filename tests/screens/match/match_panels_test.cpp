@@ -1620,9 +1620,9 @@ TEST_F(MatchPanels, BattingPanelAtTheStartOfAnInnings)
     EXPECT_TRUE(hasPanel(100, 547, 180, 577)) << "his figures beside the portrait";
     EXPECT_EQ(3, countText("Normal"));
     EXPECT_EQ(1, countText("Ultra Defensive"));
-    EXPECT_EQ("First0 Player0", textAtOr(10, 109));
+    EXPECT_EQ("F Player0", textAtOr(10, 109));
     EXPECT_EQ(7, textAt(10, 109)->colour);
-    EXPECT_EQ("First1 Player1", textAtOr(10, 313));
+    EXPECT_EQ("F Player1", textAtOr(10, 313));
     EXPECT_EQ(2, textAt(10, 313)->colour);
     // Energy 100 is a 50-pixel green bar over the 45-pixel start bar.
     EXPECT_TRUE(hasShape(125, 163, 175, 168, 18));
@@ -1672,8 +1672,8 @@ TEST_F(MatchPanels, BattingPanelLayoutOfBothSections)
     };
     std::vector<Text> texts = {
         {10, 507, 1, 7, 6, "Current Bowler"},
-        {10, 109, 1, 7, 1, "First0 Player0"},
-        {10, 313, 1, 2, 1, "First1 Player1"},
+        {10, 109, 1, 7, 1, "F Player0"},
+        {10, 313, 1, 2, 1, "F Player1"},
         {82, 132, 3, 2, 6, "LHB"},
         {82, 336, 3, 2, 6, "RHB"},
         {175, 128, 2, 2, 8, "35"},

@@ -78,9 +78,8 @@ protected:
     // out, each message dismissed with its button, a prompt confirmed on its
     // selected row (or the first row it offers when none is selected). True
     // when anything had stopped play. `onMessage` sees each message before
-    // it is dismissed, `onPrompt` each prompt before it is answered.
-    bool answerEverything(const std::function<void(const CMatchMessage&)>& onMessage = {},
-                          const std::function<void()>& onPrompt = {})
+    // it is dismissed.
+    bool answerEverything(const std::function<void(const CMatchMessage&)>& onMessage = {})
     {
         bool answered = false;
         for (int guard = 0; guard < 100; ++guard) {
@@ -92,8 +91,6 @@ protected:
                     onMessage(currentMatchMessage());
                 click(g_messageContinueButton);
             } else if (g_playerSelectDialog->mb_visible) {
-                if (onPrompt)
-                    onPrompt();
                 for (int r = 0; r < 11 && !isSlot(g_selectedPlayerRow); ++r)
                     if (!g_playerSelectBoxes[r]->mb_disabled)
                         click(g_playerSelectBoxes[r]);
@@ -177,47 +174,6 @@ protected:
         ASSERT_NE(nullptr, widget);
         widget->mi_state = GUI_CLICKED;
         matchScreen_update();
-    }
-
-    // A press and a release of the left button at a screen point, each
-    // followed by a logic tick, as the main loop hands them on.
-    void mouseClick(int x, int y)
-    {
-        m_window->mi_mouseX = x;
-        m_window->mi_mouseY = y;
-        for (int left : {1, 0}) {
-            m_window->mb_leftButton = static_cast<uint8_t>(left);
-            g_matchWidgets.handleMouse(x, y, left, 0);
-            matchScreen_update();
-        }
-    }
-
-    // The coach's side in the field in the user's match (added first, as
-    // addMatch adds it): the first over bowled over by over, then "Change
-    // Bowler" pressed, which opens the new-bowler prompt.
-    CMatch& fieldTheFirstOver()
-    {
-        g_playMode = PLAYMODE_MANUAL_OVER;
-        CMatch& m = enterMatch(2);
-        for (int guard = 0; guard < 200 && m.currentInnings().mi_legalBalls < 6; ++guard) {
-            if (g_playState == PLAYSTATE_HALTED)
-                click(g_mainButton);
-            else
-                matchScreen_postUpdate();
-            answerEverything();
-        }
-        EXPECT_EQ(6, m.currentInnings().mi_legalBalls);
-        EXPECT_EQ(0, m.mi_curInnings);
-        click(g_changeBowlerButton);
-        return m;
-    }
-
-    // The middle of a widget on the screen; a dialog's child is placed
-    // within the dialog, below its title.
-    static void centre(const CGUIObject* w, const CDialog* dialog, int& x, int& y)
-    {
-        x = w->mi_x + w->mi_w / 2 + (dialog ? dialog->mi_x : 0);
-        y = w->mi_y + w->mi_h / 2 + (dialog ? dialog->mi_y + dialog->mi_titleHeight : 0);
     }
 
     // Declared first so that it puts the tables back last.

@@ -30,7 +30,6 @@
 #include "gui/lists.h"
 #include "gui/picture_files.h"
 #include "gui/shell_fixture.h"
-#include "match/bowl_plan.h"
 #include "match/flow.h"
 #include "gui/sprite.h"
 #include "app/match_view.h"
@@ -553,40 +552,26 @@ TEST_F(PlayedMatchPanels, EveryConditionsLineEndsInsideThePanel)
     }
 }
 
-// The two plan headings of the bowling panel read "Bowl plan to" and name
-// their batsmen in one form, measured in our font: initials and surname
-// when both fit, else both surnames, a surname too wide even so cut; each
-// keeps two spaces clear of its plan count, here the widest the bowler's
-// table can show. Painted to be looked at ($KESTROVE_PANELS_BMP_DIR).
+// The two plan headings of the bowling panel name their batsmen in one
+// form, measured in our font: the initials go for both when either is too
+// wide with them, then "Bowl" for both, and the surname stays whole.
 TEST_F(PlayedMatchPanels, ThePlanHeadingsNameBothBatsmenInOneForm)
 {
     CMatch* m = playIntoTheChase();
     ASSERT_NE(nullptr, m);
-    CInnings& chase = m->mc_innings[1];
-    ASSERT_TRUE(isSlot(m->mi_bowler));
-    CMatchSide& fielding = chase.mi_fieldingTeam == m->mi_team1 ? m->mc_side1 : m->mc_side2;
-    CMatchPlayer& bowler = fielding.mc_players[m->mi_bowler];
-    const CPlayer& bowlerPlayer = db_players[static_cast<size_t>(chase.mc_bowling[m->mi_bowler].mi_player)];
-    const std::vector<CBowlPlan>& table = *g_curBowlPlans[bowlerClassOfType(bowlerPlayer.mi_bowlingType)];
-    ASSERT_EQ(11u, table.size()) << "the counts below are read with this table's size";
+    const CInnings& chase = m->mc_innings[1];
     const struct {
         const char* initials[2];
         const char* surnames[2];
         const char* lines[2];
     } cases[] = {
+        {{"TS", "AB"}, {"Khondoker", "Chakraborty"}, {"Bowl plan to Khondoker", "Bowl plan to Chakraborty"}},
+        {{"SN", "WP"}, {"Dharmasena", "Vaas"}, {"Plan to Dharmasena", "Plan to Vaas"}},
+        {{"WP", "SN"}, {"Vaas", "Dharmasena"}, {"Plan to Vaas", "Plan to Dharmasena"}},
         {{"WP", "AB"}, {"Vaas", "Lee"}, {"Bowl plan to WP Vaas", "Bowl plan to AB Lee"}},
-        // The room to the pixel: 141 wide with the initials, and 142.
-        {{"AB", "WP"}, {"Fordwell", "Vaas"}, {"Bowl plan to AB Fordwell", "Bowl plan to WP Vaas"}},
-        {{"AB", "WP"}, {"Whitford", "Vaas"}, {"Bowl plan to Whitford", "Bowl plan to Vaas"}},
-        {{"TS", "AB"}, {"Khondoker", "Lee"}, {"Bowl plan to Khondoker", "Bowl plan to Lee"}},
-        {{"AB", "TS"}, {"Lee", "Khondoker"}, {"Bowl plan to Lee", "Bowl plan to Khondoker"}},
-        {{"TS", "AB"}, {"Khondoker", "Chakraborty"}, {"Bowl plan to Khondoker", "Bowl plan to Chakrabo..."}},
-        {{"SN", "WP"}, {"Dharmasena", "Vaas"}, {"Bowl plan to Dharmas...", "Bowl plan to Vaas"}},
-        {{"WP", "AB"}, {"Vaas", "Wickremasinghearach"}, {"Bowl plan to Vaas", "Bowl plan to Wickrem..."}},
+        {{"WP", "AB"}, {"Vaas", "Wickremasinghearach"}, {"Plan to Vaas", "Plan to Wickremasingh..."}},
     };
     const int32_t positions[2] = {m->mi_batsmanA, m->mi_batsmanB};
-    for (const int32_t position : positions)
-        bowler.mi_bowlPlans[position] = static_cast<int32_t>(table.size()) - 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.surnames[0]) + " and " + c.surnames[1]);
         for (int k = 0; k < 2; ++k) {
@@ -603,13 +588,9 @@ TEST_F(PlayedMatchPanels, ThePlanHeadingsNameBothBatsmenInOneForm)
             const CDrawTextItem* to = textAt(g_matchDrawLists, 10, 291 + 40 * k);
             ASSERT_NE(nullptr, to);
             EXPECT_EQ(c.lines[k], to->text);
-            EXPECT_EQ(6, to->font);
-            const CDrawTextItem* count = textAt(g_matchDrawLists, 175, 291 + 40 * k);
-            ASSERT_NE(nullptr, count);
-            EXPECT_EQ("11/11", count->text);
-            EXPECT_GE(boxOf(*count).left - boxOf(*to).right, drawListTextWidth(6, "  ")) << to->text;
         }
-        paintPanels(std::string("plan_headings_") + c.surnames[0] + "_" + c.surnames[1]);
+        expectRowApart(g_matchDrawLists, 291, "plan line");
+        expectRowApart(g_matchDrawLists, 331, "plan line");
     }
 }
 
@@ -2538,16 +2519,11 @@ TEST_F(PlayedScoreboard, AfterEveryBallOfAPlayedMatch)
         drawScoreboard();
         const int32_t positions[2] = {m.mi_batsmanA, m.mi_batsmanB};
         const int tops[2] = {205, 235}, rights[2] = {618, 568};
-        // The board's three names share one font: the large surnames only
-        // when all three fit their cells.
-        bool big = drawListTextWidth(8, surname(in.mc_bowling[m.mi_bowler].mi_player)) <= 568 - 402;
-        for (int k = 0; k < 2; ++k)
-            big &= drawListTextWidth(8, surname(in.mc_batting[in.mi_battingOrder[positions[k]]].mi_player)) <=
-                   rights[k] - 402;
         for (int k = 0; k < 2; ++k) {
             const CBattingRecord& line = in.mc_batting[in.mi_battingOrder[positions[k]]];
             const CPlayer& p = db_players[static_cast<size_t>(line.mi_player)];
             const int t = tops[k];
+            const bool big = drawListTextWidth(8, p.ms_surname) <= rights[k] - 402;
             const CDrawTextItem* name = textAt(g_matchDrawLists, 402, big ? t - 2 : t + 10);
             ASSERT_NE(nullptr, name) << p.ms_surname;
             EXPECT_EQ(big ? std::string(p.ms_surname) : std::string(p.ms_initials) + " " + p.ms_surname, name->text);
@@ -2562,7 +2538,7 @@ TEST_F(PlayedScoreboard, AfterEveryBallOfAPlayedMatch)
         }
         EXPECT_EQ(34, spriteIndexAt(376, 287));
         const CBowlingRecord& bowler = in.mc_bowling[m.mi_bowler];
-        const bool bigBowler = big;
+        const bool bigBowler = drawListTextWidth(8, surname(bowler.mi_player)) <= 568 - 402;
         const CDrawTextItem* bowlerName = textAt(g_matchDrawLists, 402, bigBowler ? 280 : 292);
         ASSERT_NE(nullptr, bowlerName);
         if (bigBowler) {
@@ -2701,20 +2677,6 @@ TEST_F(PlayedScoreboard, BattingPanelAfterEveryBall)
         SCOPED_TRACE("innings " + std::to_string(m.mi_curInnings) + " ball " + std::to_string(in.mi_legalBalls));
         g_matchDrawLists.clear();
         drawBattingPanel();
-        // The panel's three names (both batsmen and the bowler) in one form:
-        // first names when all three fit the 165 pixels from x 10, else
-        // initials.
-        const CPlayer* named[3] = {
-            &db_players[static_cast<size_t>(in.mc_batting[in.mi_battingOrder[m.mi_batsmanA]].mi_player)],
-            &db_players[static_cast<size_t>(in.mc_batting[in.mi_battingOrder[m.mi_batsmanB]].mi_player)],
-            &db_players[static_cast<size_t>(in.mc_bowling[m.mi_bowler].mi_player)]};
-        bool firstNames = true;
-        for (const CPlayer* p : named)
-            firstNames &= drawListTextWidth(1, std::string(p->ms_firstName) + " " + p->ms_surname) <= 165;
-        const auto panelName = [firstNames](const CPlayer& p) {
-            return std::string(firstNames ? p.ms_firstName : p.ms_initials) + " " + p.ms_surname;
-        };
-        expectText(10, 527, 1, 2, 1, panelName(*named[2]));
         const bool side1Bats = in.mi_battingTeam == m.mi_team1;
         const CMatchSide& batting = side1Bats ? m.mc_side1 : m.mc_side2;
         const CMatchSide& fielding = side1Bats ? m.mc_side2 : m.mc_side1;
@@ -2725,7 +2687,8 @@ TEST_F(PlayedScoreboard, BattingPanelAfterEveryBall)
             const int32_t slot = in.mi_battingOrder[position];
             const CBattingRecord& line = in.mc_batting[slot];
             const CPlayer& p = db_players[static_cast<size_t>(line.mi_player)];
-            expectText(10, 109 + d, 1, position == m.mi_striker ? 7 : 2, 1, panelName(p));
+            expectText(10, 109 + d, 1, position == m.mi_striker ? 7 : 2, 1,
+                       which == 1 ? std::string(p.getFullName()) : std::string(p.ms_initials) + " " + p.ms_surname);
             expectText(82, 132 + d, 3, 2, 6, p.mi_battingHand == 0 ? "RHB" : p.mi_battingHand == 1 ? "LHB" : " ");
             expectText(175, 128 + d, 2, 2, 8, std::to_string(line.getRuns()));
             expectText(110, 160 + d, 1, 2, 6, "Fit");
@@ -3009,9 +2972,9 @@ TEST_F(PlayedScoreboard, TheCumulativeChartsOversAxis)
 }
 
 // Long surnames on the scoreboard, measured in our font: one of ten letters
-// that fits its cell in the large font stays in it while the other names
-// fit theirs; one too wide for that puts the whole board in the small font,
-// on initials and surnames or on surnames alone, each inside its cell.
+// that fits its cell in the large font stays in it beside the other names;
+// one too wide even for that gives initials and surname in the small font,
+// inside the cell, and so does a bowler's.
 TEST_F(PlayedScoreboard, LongSurnamesKeepToTheirCells)
 {
     CMatch* m = playMatch([](const CMatch& match) { return match.mc_innings[0].mi_legalBalls >= 8; });
@@ -3034,37 +2997,23 @@ TEST_F(PlayedScoreboard, LongSurnamesKeepToTheirCells)
 
     g_matchDrawLists.clear();
     drawScoreboard();
-    EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 402, 203)) << "no large name beside small ones";
+    const CDrawTextItem* big = textAt(g_matchDrawLists, 402, 203);
+    ASSERT_NE(nullptr, big);
+    EXPECT_EQ("Jayasuriya", big->text);
+    EXPECT_EQ(8, big->font);
     // Initials and surname, or the surname alone, cut only when it must be.
-    const CPlayer* const small[3] = {&a, &b, &bowler};
-    const int ys[3] = {215, 245, 292};
-    const int rights[3] = {618, 568, 568};
-    for (int k = 0; k < 3; ++k) {
+    const CPlayer* const small[2] = {&b, &bowler};
+    const int ys[2] = {245, 292};
+    for (int k = 0; k < 2; ++k) {
         const CDrawTextItem* item = textAt(g_matchDrawLists, 402, ys[k]);
         ASSERT_NE(nullptr, item) << small[k]->ms_surname;
         EXPECT_EQ(1, item->font) << item->text;
-        EXPECT_LE(boxOf(*item).right, rights[k]) << item->text;
+        EXPECT_LE(boxOf(*item).right, 568) << item->text;
         const std::string shown = item->text.substr(0, item->text.find("..."));
         const std::string full = std::string(small[k]->ms_initials) + " " + small[k]->ms_surname;
         EXPECT_TRUE(full.rfind(shown, 0) == 0 || std::string(small[k]->ms_surname).rfind(shown, 0) == 0)
             << item->text;
         EXPECT_GE(shown.size(), 8u) << "the name is drawn: " << item->text;
-    }
-    // "WU Wickremasinghearach" is too wide even in the small font, so every
-    // row gives its surname alone.
-    EXPECT_EQ("Jayasuriya", textAtOr(g_matchDrawLists, 402, 215));
-
-    std::snprintf(b.ms_surname, sizeof b.ms_surname, "%s", "Vaas");
-    std::snprintf(bowler.ms_surname, sizeof bowler.ms_surname, "%s", "Murali");
-    g_matchDrawLists.clear();
-    drawScoreboard();
-    const char* const surnames[3] = {"Jayasuriya", "Vaas", "Murali"};
-    const int tops[3] = {203, 233, 280};
-    for (int k = 0; k < 3; ++k) {
-        const CDrawTextItem* item = textAt(g_matchDrawLists, 402, tops[k]);
-        ASSERT_NE(nullptr, item) << surnames[k];
-        EXPECT_EQ(surnames[k], item->text);
-        EXPECT_EQ(8, item->font) << item->text;
     }
 }
 

@@ -211,12 +211,10 @@ TEST_F(PlayerSelectionTest, ABowlerWhoHasBowledHisOversIsNotPreselectedAndARefus
     click(g_playerSelectConfirmButton);
     ASSERT_TRUE(g_playerSelectDialog->mb_visible);
     EXPECT_EQ(picked, m.mi_bowler);
+    const CPlayer& p = db_players[static_cast<size_t>(innings.mc_bowling[due].mi_player)];
+    const std::string why = std::string(p.ms_initials) + " " + p.ms_surname + " has bowled his 4 overs";
     CDrawList list;
     buildPlayerSelectContent(list, m, g_playerSelectDialog->mi_x, g_playerSelectDialog->mi_y);
-    // The reason names him as his row does.
-    const CDrawTextItem* row = textAt(list, g_playerSelectDialog->mi_x + 60, g_playerSelectDialog->mi_y + 92 + 25 * due);
-    ASSERT_NE(nullptr, row);
-    const std::string why = row->text + " has bowled his 4 overs";
     const CDrawTextItem* note = nullptr;
     for (const CDrawTextItem& t : list.texts())
         if (t.text == why)
@@ -732,8 +730,7 @@ TEST_F(PlayerSelectionTest, EveryWayOutAndTheBatsmenStillToCome)
         if (r == 9)
             p.mc_stats[block].mf_battingAverage = 23.456f;
     }
-    // A first batsman of a nationality known by first names is named as
-    // the others are: the list's names fit with their first names.
+    // The first batsman's name in the first-name form, set in a box.
     CPlayer& first = db_players[static_cast<size_t>(in.mc_batting[in.mi_battingOrder[0]].mi_player)];
     const int32_t nationality = first.mi_nationality;
     first.mi_nationality = 5;
@@ -742,13 +739,15 @@ TEST_F(PlayerSelectionTest, EveryWayOutAndTheBatsmenStillToCome)
     CDrawList list;
     buildPlayerSelectContent(list, m, x, y);
     first.mi_nationality = nationality;
+    const CDrawTextItem* boxed = textAt(list, x + 60, y + 92);
+    ASSERT_NE(nullptr, boxed);
+    EXPECT_EQ(std::string(first.ms_firstName) + " " + first.ms_surname, boxed->text);
+    EXPECT_EQ(x + 285, boxed->right);
+    EXPECT_EQ(y + 92 + 25, boxed->bottom);
     for (int r = 0; r < 11; ++r) {
         const int ty = y + 92 + 25 * r;
         const CDrawTextItem* name = textAt(list, x + 60, ty);
         ASSERT_NE(nullptr, name) << r;
-        const CPlayer& p = db_players[static_cast<size_t>(in.mc_batting[in.mi_battingOrder[r]].mi_player)];
-        EXPECT_EQ(std::string(p.ms_firstName) + " " + p.ms_surname, name->text) << r;
-        EXPECT_LE(drawListTextWidth(1, name->text), 290 - 60 - drawListTextWidth(1, " ")) << name->text;
         const int colour = ways[r] > 0 ? 6 : ways[r] == kHowOutNotOut ? 7 : 2;
         EXPECT_EQ(colour, name->colour) << r;
         const CDrawTextItem* beside = textAt(list, x + 290, ty);
