@@ -841,8 +841,12 @@ std::string bowlerRefusalText(const CMatch& m, int32_t row)
     const CInnings& innings = m.currentInnings();
     const CMatchSide& side = m.sheetOf(innings.mi_fieldingTeam);
     const CPlayer& player = getPlayer(checkPlayerNumber(side.mc_players[row].mi_player));
-    const std::string name = std::string(player.ms_initials) + " " + player.ms_surname;
-    if (row == side.getInningsSlotB(m.mi_curInnings))
+    // The player as the dialog's row names him: the keeper's row by initials
+    // and surname, every other row by the match day's short name.
+    const bool keeper = row == side.getInningsSlotB(m.mi_curInnings);
+    const char* given = !keeper && player.isNamedFirstNameFirst() ? player.ms_firstName : player.ms_initials;
+    const std::string name = std::string(given) + " " + player.ms_surname;
+    if (keeper)
         return name + " keeps wicket and cannot bowl";
     const int32_t limit = m.mc_playingConditions.mi_maxBowlerOvers;
     if (!isMultiDayType(m.mi_type) && limit > 0 && innings.mc_bowling[row].mi_balls / 6 >= limit)

@@ -105,10 +105,10 @@ void drawBowlingPanel()
         countRoom = drawListTextWidth(6, widest);
     }
     const int nameRoom = 175 - (countRoom + 1) / 2 - drawListTextWidth(6, " ") - 10;
-    // The two headings name their batsmen in one form: the initials give
-    // way first, then the word "Bowl", for both as soon as either needs it;
-    // a surname too wide even then is cut.
-    std::string forms[2][3];
+    // The two headings name their batsmen in one form: "Bowl plan to" with
+    // initials and surname, or with the surnames alone for both as soon as
+    // either needs it; a surname too wide even then is cut with a mark.
+    std::string forms[2][2];
     int form = 0;
     for (int b = 0; b < 2; ++b) {
         const CBattingRecord* line = lineAtPosition(innings, positions[b]);
@@ -117,8 +117,7 @@ void drawBowlingPanel()
         const std::string surname(batsman.ms_surname, strnlen(batsman.ms_surname, sizeof batsman.ms_surname));
         forms[b][0] = "Bowl plan to " + initials + " " + surname;
         forms[b][1] = "Bowl plan to " + surname;
-        forms[b][2] = "Plan to " + surname;
-        while (form < 2 && drawListTextWidth(6, forms[b][form]) > nameRoom)
+        while (form < 1 && drawListTextWidth(6, forms[b][form]) > nameRoom)
             ++form;
     }
     for (int b = 0; b < 2; ++b)

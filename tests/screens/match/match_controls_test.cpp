@@ -211,6 +211,14 @@ TEST_F(MatchControlsTest, ClickingTheBowlerOfTheLastOverSaysWhy)
     const int32_t selected = g_selectedPlayerRow;
     ASSERT_NE(last, selected);
     EXPECT_TRUE(g_playerSelectBoxes[last]->mb_disabled);
+    const CMatchSide& fielding = m.sheetOf(m.currentInnings().mi_fieldingTeam);
+    CPlayer& bowler = db_players[static_cast<size_t>(fielding.mc_players[last].mi_player)];
+    struct KeptNationality {
+        CPlayer& player;
+        int32_t nationality;
+        ~KeptNationality() { player.mi_nationality = nationality; }
+    } kept{bowler, bowler.mi_nationality};
+    bowler.mi_nationality = 5;
     int ticked = 0;
     for (const CTickBox* box : g_playerSelectBoxes)
         ticked += box->mb_checked ? 1 : 0;
@@ -241,12 +249,14 @@ TEST_F(MatchControlsTest, ClickingTheBowlerOfTheLastOverSaysWhy)
     EXPECT_TRUE(g_playerSelectDialog->mb_visible);
     EXPECT_EQ(selected, g_selectedPlayerRow);
     EXPECT_EQ(0, g_playerSelectBoxes[last]->mb_checked);
-    const CMatchSide& fielding = m.sheetOf(m.currentInnings().mi_fieldingTeam);
-    const CPlayer& bowler = getPlayer(fielding.mc_players[last].mi_player);
-    const std::string why = std::string(bowler.ms_initials) + " " + bowler.ms_surname + " bowled the last over";
+    // The reason names the bowler as his row does: by first name, his side
+    // being one whose players are named so.
+    const std::string name = std::string(bowler.ms_firstName) + " " + bowler.ms_surname;
+    const std::string why = name + " bowled the last over";
     CDrawList content;
     buildPlayerSelectContent(content, m, g_playerSelectDialog->mi_x, g_playerSelectDialog->mi_y);
-    EXPECT_TRUE(hasText(content, why.c_str())) << why;
+    EXPECT_TRUE(hasText(content, why)) << why;
+    EXPECT_TRUE(hasText(content, name + " (B1)") || hasText(content, name + " (B2)")) << name << " on his row";
     paintScreen("select_new_bowler_last_over");
 
     // A bowler who may bowl, clicked, is picked and the reason goes.

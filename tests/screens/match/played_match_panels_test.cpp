@@ -553,8 +553,9 @@ TEST_F(PlayedMatchPanels, EveryConditionsLineEndsInsideThePanel)
 }
 
 // The two plan headings of the bowling panel name their batsmen in one
-// form, measured in our font: the initials go for both when either is too
-// wide with them, then "Bowl" for both, and the surname stays whole.
+// form, measured in our font: "Bowl plan to" with initials and surname, or
+// the surnames alone for both when either is too wide with them, and a
+// surname too wide even then cut with a mark.
 TEST_F(PlayedMatchPanels, ThePlanHeadingsNameBothBatsmenInOneForm)
 {
     CMatch* m = playIntoTheChase();
@@ -566,10 +567,10 @@ TEST_F(PlayedMatchPanels, ThePlanHeadingsNameBothBatsmenInOneForm)
         const char* lines[2];
     } cases[] = {
         {{"TS", "AB"}, {"Khondoker", "Chakraborty"}, {"Bowl plan to Khondoker", "Bowl plan to Chakraborty"}},
-        {{"SN", "WP"}, {"Dharmasena", "Vaas"}, {"Plan to Dharmasena", "Plan to Vaas"}},
-        {{"WP", "SN"}, {"Vaas", "Dharmasena"}, {"Plan to Vaas", "Plan to Dharmasena"}},
+        {{"SN", "WP"}, {"Dharmasena", "Vaas"}, {"Bowl plan to Dharmase...", "Bowl plan to Vaas"}},
+        {{"WP", "SN"}, {"Vaas", "Dharmasena"}, {"Bowl plan to Vaas", "Bowl plan to Dharmase..."}},
         {{"WP", "AB"}, {"Vaas", "Lee"}, {"Bowl plan to WP Vaas", "Bowl plan to AB Lee"}},
-        {{"WP", "AB"}, {"Vaas", "Wickremasinghearach"}, {"Plan to Vaas", "Plan to Wickremasingh..."}},
+        {{"WP", "AB"}, {"Vaas", "Wickremasinghearach"}, {"Bowl plan to Vaas", "Bowl plan to Wickrema..."}},
     };
     const int32_t positions[2] = {m->mi_batsmanA, m->mi_batsmanB};
     for (const auto& c : cases) {
