@@ -92,7 +92,16 @@ field_part() {
 }
 bat_part() {
   pace 1
-  for o in 1 2 3; do click 940 745; pause 1; answer_all; done
+  # Each press of the main button is repeated until the program's log shows
+  # it, so that the batsmen have faced balls before their maps are opened.
+  for o in 1 2 3; do
+    pressed=$(grep -c 'Main button: innings' "$LOG")
+    for try in 1 2 3 4 5; do
+      click 940 745
+      wait_until_count 'Main button: innings' $((pressed + 1)) 4 && break
+    done
+    pause 1; answer_all
+  done
   pace 0
   click 100 129
   wait_log 'Pitch map of player' 20
