@@ -125,28 +125,6 @@ CBattingMarks battingMarks(const CMatch& m, int32_t slot)
     return marks;
 }
 
-std::vector<int32_t> shownNoteRecords(const CMatch& m)
-{
-    constexpr int32_t kDayHeading = 3001;
-    constexpr int32_t kInningsHeading = 3002;
-    const auto rank = [](int32_t kind) { return kind == kDayHeading ? 2 : kind == kInningsHeading ? 1 : 0; };
-    std::vector<int32_t> shown;
-    const int32_t n = static_cast<int32_t>(m.mvo_events.size());
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t heading = rank(m.mvo_events[static_cast<size_t>(i)].mi_kind);
-        bool show = heading == 0;
-        for (int32_t k = i + 1; !show && k < n; ++k) {
-            const int32_t next = rank(m.mvo_events[static_cast<size_t>(k)].mi_kind);
-            if (next >= heading)
-                break;
-            show = next == 0;
-        }
-        if (show)
-            shown.push_back(i);
-    }
-    return shown;
-}
-
 float pitchReading(const CMatch& m)
 {
     float bounce = m.mc_conditions.mf_bounce;
@@ -517,8 +495,7 @@ const char* CInnings::bestBowlerText() const
         return text;
     }
     const CBowlingRecord& bowler = mc_bowling[line];
-    snprintf(text, sizeof text, "%.20s %s", surnameOf(bowler.mi_player),
-             figuresText(bowler.mi_wickets, bowler.mi_runs).c_str());
+    snprintf(text, sizeof text, "%.20s %d-%d", surnameOf(bowler.mi_player), bowler.mi_wickets, bowler.mi_runs);
     return text;
 }
 

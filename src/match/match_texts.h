@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 // An innings' score: the header form "250/3 dec", "3/150", "180" or the card
 // form "250 for 3 dec" by total, wickets, the declaration and the Australian
@@ -19,8 +18,8 @@ std::string runsWicketsText(int32_t runs, int32_t wickets, bool australian);
 // A count and its noun, "1 ball" or "5 balls".
 std::string countText(int32_t count, const char* one, const char* many);
 
-// A bowler's figures, wickets and runs conceded: "4/30". Every view of a
-// match's bowling figures writes them so.
+// A bowler's figures, wickets and runs conceded: "4/30", as the scorecard
+// writes them (the day's best-bowler line keeps its own "4-30").
 std::string figuresText(int32_t wickets, int32_t runs);
 
 class CMatch;
@@ -39,12 +38,6 @@ struct CBattingMarks {
     int32_t mi_keeper = 0;
 };
 CBattingMarks battingMarks(const CMatch& m, int32_t slot);
-
-// Which of the match's event records its notes show: every note, and a
-// heading (a day's, an innings') only when a note stands under it before the
-// next heading of its kind or above (a day ends at the next day, an innings
-// at the next day or innings). The indices, in order.
-std::vector<int32_t> shownNoteRecords(const CMatch& m);
 
 struct CMatchSide;
 // A fielder's or bowler's name in a dismissal: his surname, with his

@@ -547,9 +547,7 @@ void writeHtmlSessionStats(const CMatch& m, std::ostream& out)
 void writeHtmlStatNotes(const CMatch& m, std::ostream& out)
 {
     out << "<table><tr><th width = 1000>Statistical Notes</th></tr>";
-    // A heading with no note under it is passed over.
-    for (const int32_t shown : shownNoteRecords(m)) {
-        const CMatchEvent& e = m.mvo_events[static_cast<size_t>(shown)];
+    for (const CMatchEvent& e : m.mvo_events) {
         out << "<tr><td>";
         if (e.mi_kind == 3001)
             out << "</td></tr><tr><td><br><b>\n";

@@ -405,7 +405,7 @@ TEST_F(MatchTextsTest, EqualBowlersGoAheadOfTheFirstTwoPlacesOnly)
     EXPECT_EQ(innings.mi_topBowlers[0], 1);
     EXPECT_EQ(innings.mi_topBowlers[1], 0);
     EXPECT_EQ(innings.mi_topBowlers[2], 2);
-    EXPECT_STREQ(innings.bestBowlerText(), "Maple 2/20");
+    EXPECT_STREQ(innings.bestBowlerText(), "Maple 2-20");
 
     bowl(5, 1, 9);   // fewer runs: ahead of the third place
     bowl(6, 3, 40);  // more wickets: first
@@ -413,7 +413,7 @@ TEST_F(MatchTextsTest, EqualBowlersGoAheadOfTheFirstTwoPlacesOnly)
     EXPECT_EQ(innings.mi_topBowlers[0], 6);
     EXPECT_EQ(innings.mi_topBowlers[1], 1);
     EXPECT_EQ(innings.mi_topBowlers[2], 0);
-    EXPECT_STREQ(innings.bestBowlerText(), "Rowan 3/40");
+    EXPECT_STREQ(innings.bestBowlerText(), "Rowan 3-40");
 }
 
 TEST_F(MatchTextsTest, WicketlessInningsStillHasABestBowler)
@@ -434,7 +434,7 @@ TEST_F(MatchTextsTest, WicketlessInningsStillHasABestBowler)
     EXPECT_EQ(innings.mi_topBowlers[0], 4);
     EXPECT_EQ(innings.mi_topBowlers[1], 2);
     EXPECT_EQ(innings.mi_topBowlers[2], 1);
-    EXPECT_STREQ(innings.bestBowlerText(), "Pine 0/0");
+    EXPECT_STREQ(innings.bestBowlerText(), "Pine 0-0");
 
     // With everyone bowling, the most economical over the most balls.
     for (int32_t line = 0; line < 11; ++line)

@@ -149,8 +149,8 @@ protected:
         light.mi_hour = 9;
         light.mi_minute = 5;
         m.mvo_stoppages.push_back(light);
-        // The notes: the first innings' heading with no note under it (left
-        // out), the chase's with its opener's fifty.
+        // The notes: the first innings' heading with no note under it, the
+        // chase's with its opener's fifty.
         CMatchEvent heading;
         heading.mi_kind = 3002;
         heading.mi_values[0] = -1;
@@ -231,8 +231,7 @@ protected:
         s.mi_wickets = 3;
         s.mi_balls = 178;
         // The notes: the second day with the follow-on's heading and its
-        // first new ball under them; the third day, with nothing under it,
-        // left out.
+        // first new ball under them; the third day, with nothing under it.
         CMatchEvent day;
         day.mi_kind = 3001;
         day.mi_values[0] = 2;

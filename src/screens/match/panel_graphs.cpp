@@ -168,34 +168,14 @@ void inningsHeading(CDrawList& list, const CMatch& m, int slot, int y)
                  runRateOf(innings.getTotal(), innings.mi_legalBalls));
 }
 
-// The middle of the title "Overs" in the bars' row of over numbers (every
-// fourth over from the second): halfway between the two numbers either side
-// of x 697, the middle of the axis's title row, so that it stands clear of
-// both and takes the place of neither. Past the last number the axis's end
-// stands for the next.
-int oversTitleX(int32_t overs, float slotWidth, int half)
-{
-    constexpr int kMiddle = 697;
-    int left = 380;
-    int right = 980;
-    for (int32_t j = 1; j < overs; j += 4) {
-        const int x = 380 + static_cast<int>(static_cast<float>(j) * slotWidth) + half;
-        if (x <= kMiddle) {
-            left = x;
-        } else {
-            right = x;
-            break;
-        }
-    }
-    return (left + right) / 2;
-}
-
 void overBars(CDrawList& list, const CMatch& m)
 {
     list.addLine(379, 666, 980, 666, kWhite);
     list.addLine(379, 571, 980, 571, kWhite);
     list.addLine(379, 666, 379, 591, kWhite);
     list.addLine(379, 571, 379, 496, kWhite);
+    list.addText(680, 670, kLeft, kWhite, kAxisFont, "Overs");
+    list.addText(680, 575, kLeft, kWhite, kAxisFont, "Overs");
 
     inningsHeading(list, m, 0, 585);
     if (m.mc_innings[1].mb_started)
@@ -207,23 +187,16 @@ void overBars(CDrawList& list, const CMatch& m)
         scaleMark(list, 379, 585 - 16 - 6 * runs, runs);
         scaleMark(list, 379, 680 - 16 - 6 * runs, runs);
     }
-    list.addText(379 - 7, std::min(481, 585 - 16 - 72 - 3 * axisHalfHeight() - 1), kRight, kWhite, kAxisFont,
-                 "Runs");
+    list.addText(369, std::min(481, 585 - 16 - 72 - 3 * axisHalfHeight() - 1), kLeft, kWhite, kAxisFont, "R");
 
     // A match without a length has no over slots to draw.
-    if (m.mi_length <= 0) {
-        list.addText(680, 670, kLeft, kWhite, kAxisFont, "Overs");
-        list.addText(680, 575, kLeft, kWhite, kAxisFont, "Overs");
+    if (m.mi_length <= 0)
         return;
-    }
     // Each over of the match has its slot along the 600 pixels of the axis,
     // its bar filling the slot but for a gap of two pixels.
     const float slotWidth = 600.0f / static_cast<float>(m.mi_length);
     const int barWidth = std::max(static_cast<int>(slotWidth) - 3, 0);
     const int half = static_cast<int>(slotWidth / 2.0f);
-    const int oversX = oversTitleX(m.mi_length, slotWidth, half);
-    list.addText(oversX, 670, kCentre, kWhite, kAxisFont, "Overs");
-    list.addText(oversX, 575, kCentre, kWhite, kAxisFont, "Overs");
     for (int k = 0; k <= std::min(lastGraphInnings(m), 1); ++k) {
         const int baseline = k == 0 ? 680 : 585;
         // The overs filed, and the innings' last over when it ended before
@@ -242,7 +215,8 @@ void overBars(CDrawList& list, const CMatch& m)
             list.addRect(0, x, baseline - 16 - 6 * h, x + barWidth, baseline - 14, inningsColour(k), -1);
             for (int w = 0; w < over.wickets; ++w)
                 list.addText(x + half, baseline - 30 - 15 * w, kCentre, kWhite, kAxisFont, "W");
-            if (j % 4 == 1)
+            const int label = x + half - 380;
+            if (j % 4 == 1 && (label < 270 || label > 330))
                 list.addText(x + half, baseline - 9, kCentre, kWhite, kAxisFont, "%d", j + 1);
         }
     }

@@ -109,11 +109,10 @@ void totalLine(const CInnings& innings)
     int32_t extras = 0;
     for (int32_t e : innings.mi_extras)
         extras += e;
-    const std::string counted = countText(extras, "extra", "extras");
     if (b % 6 != 0)
-        list().addText(230, 422, kLeft, kWhite, 1, "Total (after %d.%d overs, %s)", b / 6, b % 6, counted.c_str());
+        list().addText(230, 422, kLeft, kWhite, 1, "Total (after %d.%d overs, %d extras)", b / 6, b % 6, extras);
     else
-        list().addText(230, 422, kLeft, kWhite, 1, "Total (after %d overs, %s)", b / 6, counted.c_str());
+        list().addText(230, 422, kLeft, kWhite, 1, "Total (after %d overs, %d extras)", b / 6, extras);
 }
 
 void bowlingRows(const CMatch& m, int s)

@@ -16,7 +16,6 @@
 #include "gui/draw.h"
 #include "gui/lists.h"
 #include "match/match.h"
-#include "match/match_texts.h"
 #include "platform/log.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "stats/player_rankings.h"
@@ -546,7 +545,7 @@ void scorecardScreen_enter()
     g_scorecardScrollBar->mb_horizontal = 0;
     g_scorecardScrollBar->mi_minimum = 0;
     g_scorecardScrollBar->mi_maximum =
-        g_scorecardMatch != nullptr ? std::max(0, static_cast<int>(shownNoteRecords(*g_scorecardMatch).size()) - 28) : 0;
+        g_scorecardMatch != nullptr ? std::max(0, static_cast<int>(g_scorecardMatch->mvo_events.size()) - 28) : 0;
     g_scorecardScrollBar->mi_value = 0;
     g_scorecardScrollBar->mi_state = GUI_NORMAL;
     g_scorecardScrollBar->hide();
@@ -707,7 +706,7 @@ void refreshScorecardPage()
         hideViewList();
         setTitle("Statistical Notes");
         showScrollBar(1000, 152, 18, 550, 1009, 419);
-        const int records = static_cast<int>(shownNoteRecords(*m).size());
+        const int records = static_cast<int>(m->mvo_events.size());
         setScrollRange(records - 28);
         enableScrollBar(true);
         if (records <= 28 && g_scorecardScrollBar != nullptr)

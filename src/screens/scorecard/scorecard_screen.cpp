@@ -151,14 +151,9 @@ void drawMatchNotes(const CMatch& m)
 {
     CDrawList& list = g_scorecardDrawList;
     box(167, 150, 1019, 715);
-    // A heading with no note under it is passed over.
-    const std::vector<int32_t> shown = shownNoteRecords(m);
-    const int records = static_cast<int>(shown.size());
+    const int records = static_cast<int>(m.mvo_events.size());
     for (int i = 0; i < records && i < 28; ++i) {
-        const int row = g_scorecardScroll + i;
-        if (row < 0 || row >= records)
-            continue;
-        const CMatchEvent* e = m.getEventRecord(shown[static_cast<size_t>(row)]);
+        const CMatchEvent* e = m.getEventRecord(g_scorecardScroll + i);
         if (e == nullptr)
             continue;
         const int y = 150 + 20 * i;
