@@ -19,6 +19,7 @@
 #include "gui/draw_list_probe.h"
 #include "match/bowl_plan.h"
 #include "match/field_editing.h"
+#include "platform/random.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/match_screen_fixture.h"
 #include "screens/match/player_selection_dialog.h"
@@ -139,6 +140,9 @@ TEST_F(PlansSetAsideScreenTest, TheNoteOnOpeningAndTheCoachsPlanOnThePanelAtOver
 // marked bowler on.
 TEST_F(PlansSetAsideScreenTest, TheBowlerDialogMarksABowlerWhoMayBowlWhenTheOneDueHasBowledOut)
 {
+    // The same match whatever ran before: with another, a wicket on the
+    // over's last ball leaves its message over the button.
+    seedRandom(1);
     g_playMode = PLAYMODE_MANUAL_BALL;
     addMatch(0);
     CMatch& m = enterMatch(2);   // the coach's side fields
