@@ -56,6 +56,7 @@ protected:
         m_game.mi_gameMode = kGameModeTournamentCareer;
         ASSERT_NO_FATAL_FAILURE(m_world.load(5));
         m_savedMode = g_playMode;
+        m_savedWatchOptions = g_matchOptions;   // the options dialog's "Done" sets them
         m_savedWatchedSeconds = g_watchedBallSeconds;
         // The information panel's view outlives a match screen: each test
         // starts on the game's first view and hands back the one it found.
@@ -126,6 +127,7 @@ protected:
         clearMilestoneNotes();
         installMatchScreenSeam(nullptr);
         g_playMode = m_savedMode;
+        g_matchOptions = m_savedWatchOptions;
         g_watchedBallSeconds = m_savedWatchedSeconds;
         matchview_currentview = m_savedView;
         m_world.unload();
@@ -181,6 +183,7 @@ protected:
     TestWorld m_world;
     CCricket& m_game = m_world.game;
     int32_t m_savedMode = 0;
+    CMatchOptions m_savedWatchOptions;
     int32_t m_savedWatchedSeconds = 0;
     int32_t m_savedView = 0;
     bool m_keepPlansNote = false;   // enterMatch leaves the note of plans set aside open

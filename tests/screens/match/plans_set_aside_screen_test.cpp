@@ -141,7 +141,7 @@ TEST_F(PlansSetAsideScreenTest, TheNoteOnOpeningAndTheCoachsPlanOnThePanelAtOver
 TEST_F(PlansSetAsideScreenTest, TheBowlerDialogMarksABowlerWhoMayBowlWhenTheOneDueHasBowledOut)
 {
     // The same match whatever ran before: with another, a wicket on the
-    // over's last ball leaves its message over the button.
+    // over's last ball may leave its message over the button.
     seedRandom(1);
     g_playMode = PLAYMODE_MANUAL_BALL;
     addMatch(0);
