@@ -85,12 +85,16 @@ TEST_F(MatchBoundsTest, AFigureBeyondWhatAMatchHoldsIsRefusedInItsSectionAndOneA
         {"partnership runs", [](CMatch& m, int32_t v) { m.currentInnings().mc_partnerships[0].mi_runsA = v; },
          INT32_MIN, 0},
         {"fall of wicket", [](CMatch& m, int32_t v) { m.currentInnings().mc_partnerships[0].mi_wicket = v; }, 11, 10},
+        {"fall of wicket", [](CMatch& m, int32_t v) { m.currentInnings().mc_partnerships[0].mi_balls = v; }, 6, 5},
         {"innings balls", [](CMatch& m, int32_t v) { m.currentInnings().mi_legalBalls = v; }, 6001, 6000},
         {"extras", [](CMatch& m, int32_t v) { m.currentInnings().mi_extras[2] = v; }, -1, 0},
         {"over wickets", [](CMatch& m, int32_t v) { m.currentInnings().mvo_overRecords.at(0).mi_wickets = v; }, 11,
          10},
         {"powerplays", [](CMatch& m, int32_t v) { m.currentInnings().mi_powerplayStart[0] = v; }, 6001, 6000},
+        {"powerplays", [](CMatch& m, int32_t v) { m.currentInnings().mi_powerplayBall[1] = v; }, 6, 5},
+        {"powerplays", [](CMatch& m, int32_t v) { m.currentInnings().mi_powerplayCount = v; }, 4, 3},
         {"day counters", [](CMatch& m, int32_t v) { m.mi_matchDay = v; }, 16, 15},
+        {"day counters", [](CMatch& m, int32_t v) { m.mi_session = v; }, 3, 2},
         {"session wickets", [](CMatch& m, int32_t v) { m.mc_sessions[0].mi_wickets = v; }, 41, 40},
     };
     for (bool finished : {false, true}) {
