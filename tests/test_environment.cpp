@@ -118,21 +118,37 @@ const TestEnvironment g_testEnvironment;
 // pointing it at its own object and not putting it back) fails here: the
 // next test would read a freed object. So does one that leaves the seconds
 // of the watched ball set by a match day it stepped: the next test's matches
-// would run ahead of their calls.
+// would run ahead of their calls. So does one that leaves the watch options
+// or the play mode changed (the options dialog's "Done", the pace
+// selector): the next test's match would stop on other balls.
 #include <gtest/gtest.h>
 
+#include "app/options.h"
 #include "world/cricket.h"
 #include "match/flow.h"
 
 namespace {
 
+bool sameWatchOptions(const CMatchOptions& a, const CMatchOptions& b)
+{
+    return a.mb_watchAll == b.mb_watchAll && a.mb_watchDots == b.mb_watchDots &&
+           a.mb_watchSingles == b.mb_watchSingles && a.mb_watchTwosThreesFives == b.mb_watchTwosThreesFives &&
+           a.mb_watchFours == b.mb_watchFours && a.mb_watchSixes == b.mb_watchSixes &&
+           a.mb_watchWickets == b.mb_watchWickets && a.mb_watchChances == b.mb_watchChances &&
+           a.mb_watchCelebrations == b.mb_watchCelebrations && a.mi_animationOption == b.mi_animationOption;
+}
+
 class GameStateGuard : public ::testing::EmptyTestEventListener {
     CCricket* m_before = nullptr;
     int32_t m_watchedSecondsBefore = 0;
+    CMatchOptions m_watchOptionsBefore;
+    int32_t m_playModeBefore = 0;
     void OnTestStart(const ::testing::TestInfo&) override
     {
         m_before = g_cricket;
         m_watchedSecondsBefore = g_watchedBallSeconds;
+        m_watchOptionsBefore = g_matchOptions;
+        m_playModeBefore = g_playMode;
     }
     void OnTestEnd(const ::testing::TestInfo& info) override
     {
@@ -145,6 +161,14 @@ class GameStateGuard : public ::testing::EmptyTestEventListener {
             ADD_FAILURE() << info.test_suite_name() << "." << info.name() << " left the watched ball's seconds at "
                           << g_watchedBallSeconds;
             g_watchedBallSeconds = m_watchedSecondsBefore;
+        }
+        if (!sameWatchOptions(g_matchOptions, m_watchOptionsBefore)) {
+            ADD_FAILURE() << info.test_suite_name() << "." << info.name() << " left the watch options changed";
+            g_matchOptions = m_watchOptionsBefore;
+        }
+        if (g_playMode != m_playModeBefore) {
+            ADD_FAILURE() << info.test_suite_name() << "." << info.name() << " left the play mode at " << g_playMode;
+            g_playMode = m_playModeBefore;
         }
     }
 };
