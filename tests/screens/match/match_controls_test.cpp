@@ -34,19 +34,6 @@ protected:
         matchview_currentview = m_savedView;
     }
 
-    // A press and a release of the left button at a screen point, each
-    // followed by a logic tick, as the main loop hands them on.
-    void mouseClick(int x, int y)
-    {
-        m_window->mi_mouseX = x;
-        m_window->mi_mouseY = y;
-        for (int left : {1, 0}) {
-            m_window->mb_leftButton = static_cast<uint8_t>(left);
-            g_matchWidgets.handleMouse(x, y, left, 0);
-            matchScreen_update();
-        }
-    }
-
     // The middle of a widget on the screen; a dialog's child is placed
     // within the dialog, below its title.
     static void centre(const CGUIObject* w, const CDialog* dialog, int& x, int& y)

@@ -134,14 +134,7 @@ protected:
     // widget, each followed by a logic tick.
     void mouseClick(const CGUIObject* w)
     {
-        const int x = w->mi_x + w->mi_w / 2, y = w->mi_y + w->mi_h / 2;
-        m_window->mi_mouseX = x;
-        m_window->mi_mouseY = y;
-        for (int left : {1, 0}) {
-            m_window->mb_leftButton = static_cast<uint8_t>(left);
-            g_matchWidgets.handleMouse(x, y, left, 0);
-            matchScreen_update();
-        }
+        MatchScreenFixture::mouseClick(w->mi_x + w->mi_w / 2, w->mi_y + w->mi_h / 2);
     }
 
     void closeDialog()

@@ -178,6 +178,19 @@ protected:
         matchScreen_update();
     }
 
+    // A press and a release of the left button at a screen point, each
+    // followed by a logic tick, as the main loop hands them on.
+    void mouseClick(int x, int y)
+    {
+        m_window->mi_mouseX = x;
+        m_window->mi_mouseY = y;
+        for (int left : {1, 0}) {
+            m_window->mb_leftButton = static_cast<uint8_t>(left);
+            g_matchWidgets.handleMouse(x, y, left, 0);
+            matchScreen_update();
+        }
+    }
+
     // Declared first so that it puts the tables back last.
     FormatTablesGuard m_formatTables;
     TestWorld m_world;
