@@ -842,10 +842,10 @@ std::string bowlerRefusalText(const CMatch& m, int32_t row)
     const CMatchSide& side = m.sheetOf(innings.mi_fieldingTeam);
     const CPlayer& player = getPlayer(checkPlayerNumber(side.mc_players[row].mi_player));
     // The player as the dialog's row names him: the keeper's row by initials
-    // and surname, every other row by the match day's short name.
+    // and surname, every other row by his full name of the match day.
     const bool keeper = row == side.getInningsSlotB(m.mi_curInnings);
-    const char* given = !keeper && player.isNamedFirstNameFirst() ? player.ms_firstName : player.ms_initials;
-    const std::string name = std::string(given) + " " + player.ms_surname;
+    const std::string name =
+        keeper ? std::string(player.ms_initials) + " " + player.ms_surname : std::string(player.getFullName());
     if (keeper)
         return name + " keeps wicket and cannot bowl";
     const int32_t limit = m.mc_playingConditions.mi_maxBowlerOvers;

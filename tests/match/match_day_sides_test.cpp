@@ -225,6 +225,46 @@ TEST_F(MatchDaySidesTest, TheRefusalNamesTheBowlerOfTheLastOver)
     }
 }
 
+// The refusal names the player as the bowler dialog's row does: the
+// keeper by initials and surname whatever his side, a bowler of a side whose
+// players go by first name (nationality 5) by first name and surname, any
+// other bowler by initials and surname.
+TEST_F(MatchDaySidesTest, TheRefusalNamesEachPlayerAsHisRowDoes)
+{
+    addMatch(0, 1);
+    CMatch& m = readyUserMatch(2);   // the user bowls
+    CInnings& innings = m.currentInnings();
+    const CMatchSide& side = m.sheetOf(innings.mi_fieldingTeam);
+    const int32_t keeper = side.getInningsSlotB(m.mi_curInnings);
+    const int32_t end1 = keeper == 3 ? 4 : 3;
+    const int32_t end2 = keeper == 5 ? 6 : 5;
+    m.mi_endBowler1 = end1;
+    m.mi_endBowler2 = end2;
+    m.mi_bowler = end1;
+    innings.mc_bowling[end2].mi_balls = 6;
+    auto player = [&](int32_t slot) -> CPlayer& {
+        return db_players[static_cast<size_t>(checkPlayerNumber(side.mc_players[slot].mi_player))];
+    };
+    const struct {
+        int32_t slot;
+        int32_t nationality;
+        bool firstName;
+        const char* why;
+    } cases[] = {
+        {keeper, 5, false, " keeps wicket and cannot bowl"},
+        {end2, 5, true, " bowled the last over"},
+        {end2, 1, false, " bowled the last over"},
+    };
+    for (const auto& c : cases) {
+        CPlayer& p = player(c.slot);
+        p.mi_nationality = c.nationality;
+        SCOPED_TRACE(std::string(c.why) + ", nationality " + std::to_string(c.nationality));
+        ASSERT_STRNE(p.ms_firstName, p.ms_initials);
+        EXPECT_EQ(std::string(c.firstName ? p.ms_firstName : p.ms_initials) + " " + p.ms_surname + c.why,
+                  bowlerRefusalText(m, c.slot));
+    }
+}
+
 // In the fourth innings of a multi-day match the batting side may declare
 // only after a follow-on, and only once its two innings together lead the
 // other side's first.
